@@ -1,0 +1,44 @@
+# Shared by scripts/play and scripts/test: install what a fresh Debian machine lacks,
+# then configure and build. Source it; do not run it.
+
+MATCH3_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+MATCH3_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-gfx-dev
+    nlohmann-json3-dev libcpp-httplib-dev libtweeny-dev libimgui-dev libsqlite3-dev
+    libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth
+)
+
+match3_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "${MATCH3_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "These Debian packages are missing and I can't install them without root or sudo:" >&2
+            echo "  apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# match3_build BUILD_DIR [extra cmake args...]
+match3_build() {
+    local dir="$1"
+    shift
+    cmake -S "$MATCH3_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
+    cmake --build "$dir" -j "$(nproc)"
+}

@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("match3");
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() : previous_(g_current) {
+    g_current = this;
+    tween::SetManager(&tweens);
+}
+
+Engine::~Engine() {
+    // Scenes go first: their OnDestroy hooks may still cancel timers or kill tweens.
+    scenes.UnloadAll();
+    tweens.KillAll();
+    g_current = previous_;
+    tween::SetManager(previous_ ? &previous_->tweens : nullptr);
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::Frame(float dt) {
+    time.BeginFrame(dt);
+    scenes.SetInFrame(true);
+    scheduler.DrainPosted();
+    scenes.ForEachScene([](Scene& s) { s.RunStarts(); });
+    float scaled = time.DeltaTime();
+    scenes.ForEachScene([scaled](Scene& s) { s.RunUpdates(scaled); });
+    scheduler.RunDue();
+    tweens.Update(scaled, time.UnscaledDeltaTime());
+    scenes.ForEachScene([](Scene& s) { s.FlushDestroyed(); });
+    scenes.SetInFrame(false);
+    scenes.EndOfFrame();
+}
+
+void Engine::Run(double seconds, float step) {
+    // Whole frames; a remainder shorter than a frame still gets one.
+    double left = seconds;
+    while (left > 1e-9) {
+        float dt = left < step ? static_cast<float>(left) : step;
+        Frame(dt);
+        left -= dt;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,490 @@
+#include "engine/Tween.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+namespace detail {
+
+// Frame times are sums of float steps; a tween that is a hair short of its end is done.
+constexpr float kTimeEps = 1e-5f;
+
+bool TweenCore::GoTo(float time) {
+    if (done || killed) return false;
+    if (TargetLost()) {
+        Kill(false);
+        return false;
+    }
+    elapsed = time;
+    if (time + kTimeEps < delay) return false;
+    if (!started) {
+        started = true;
+        Begin();
+        if (killed) return false;
+    }
+    float p = std::max(time - delay, 0.f);
+    bool finished = loops >= 0 && p + kTimeEps >= LoopedDuration();
+    int loop;
+    float t;
+    if (duration <= 0) {
+        loop = loops < 0 ? 0 : std::max(loops - 1, 0);
+        t = 1;
+        finished = loops >= 0;
+    } else if (finished) {
+        loop = std::max(loops - 1, 0);
+        t = 1;
+    } else {
+        loop = static_cast<int>(std::floor(p / duration));
+        t = (p - static_cast<float>(loop) * duration) / duration;
+    }
+    // Loops passed over in this step end at their last value.
+    while (loopIndex >= 0 && loop > loopIndex) {
+        float last = (loopType == LoopType::Yoyo && loopIndex % 2 == 1) ? 0.f : 1.f;
+        Apply(EasesItself() ? last : Evaluate(ease, last, overshoot), loopIndex);
+        ++loopIndex;
+        if (onStepComplete) onStepComplete();
+        if (done || killed) return false;
+        Rewind();
+        if (TargetLost()) return false;
+    }
+    loopIndex = loop;
+    float local = (loopType == LoopType::Yoyo && loop % 2 == 1) ? 1 - t : t;
+    Apply(EasesItself() ? local : Evaluate(ease, local, overshoot), loop);
+    if (killed) return false;
+    if (onUpdate) onUpdate();
+    if (!finished || killed) return false;
+    done = true;
+    if (onStepComplete) onStepComplete();
+    if (onComplete) {
+        auto fn = std::move(onComplete);
+        onComplete = {};
+        fn();
+    }
+    return true;
+}
+
+void TweenCore::Kill(bool complete) {
+    if (done || killed) return;
+    if (complete && loops >= 0) {
+        GoTo(TotalDuration());
+        if (done) return;
+    }
+    killed = true;
+    if (onKill) {
+        auto fn = std::move(onKill);
+        onKill = {};
+        fn();
+    }
+}
+
+void TweenCore::Rewind() { done = false; }
+
+struct IntervalTween final : TweenCore {
+    void Apply(float, int) override {}
+};
+
+// Segments are linear; the path's own ease (linear by default) maps overall progress.
+struct PathTween final : TweenCore {
+    Ref<Node> node;
+    bool local = false;
+    std::vector<Vec3> points;
+    std::vector<float> durations;
+    Vec3 start{};
+    void Begin() override { start = local ? node->localPosition : node->WorldPosition(); }
+    void Apply(float eased, int) override {
+        float at = eased * duration;
+        Vec3 from = start;
+        Vec3 pos = points.empty() ? start : points.back();
+        for (size_t i = 0; i < points.size(); ++i) {
+            float d = i < durations.size() ? durations[i] : 0.f;
+            if (at <= d && d > 0) {
+                pos = Lerp(from, points[i], at / d);
+                break;
+            }
+            at -= d;
+            from = points[i];
+        }
+        Node* n = node.Get();
+        if (!n) return;
+        if (local)
+            n->localPosition = pos;
+        else
+            n->SetWorldPosition(pos);
+    }
+};
+
+struct SequenceCore final : TweenCore {
+    struct Item {
+        float at;
+        std::shared_ptr<TweenCore> tween;  // or a callback
+        std::function<void()> callback;
+        bool fired = false;
+    };
+    std::vector<Item> items;
+    float lastStart = 0;
+    bool sorted = false;
+
+    bool EasesItself() const override { return true; }
+
+    void Begin() override {
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Item& a, const Item& b) { return a.at < b.at; });
+    }
+    void Apply(float t, int) override {
+        float p = t * duration;
+        for (size_t i = 0; i < items.size() && !killed; ++i) {
+            Item& it = items[i];
+            if (p + kTimeEps < it.at) break;
+            if (it.tween) {
+                it.tween->GoTo(p - it.at);
+            } else if (!it.fired) {
+                it.fired = true;
+                if (it.callback) it.callback();
+            }
+        }
+    }
+    void Rewind() override {
+        TweenCore::Rewind();
+        for (auto& it : items) {
+            it.fired = false;
+            if (it.tween) {
+                it.tween->Rewind();
+                it.tween->loopIndex = -1;
+                it.tween->elapsed = 0;
+            }
+        }
+    }
+    void Recompute() {
+        float end = 0;
+        for (auto& it : items) end = std::max(end, it.at + (it.tween ? it.tween->TotalDuration() : 0));
+        duration = std::max(duration, end);
+    }
+};
+
+}  // namespace detail
+
+// --- Tween handle -------------------------------------------------------------------------
+
+Tween& Tween::SetEase(Ease e, float overshoot) {
+    if (core_) {
+        core_->ease = e;
+        core_->overshoot = overshoot;
+    }
+    return *this;
+}
+Tween& Tween::SetDelay(float s) {
+    if (core_) core_->delay = s;
+    return *this;
+}
+Tween& Tween::SetLoops(int count, LoopType type) {
+    if (core_) {
+        core_->loops = count == 0 ? 1 : count;
+        core_->loopType = type;
+    }
+    return *this;
+}
+Tween& Tween::SetUnscaled(bool on) {
+    if (core_) core_->unscaled = on;
+    return *this;
+}
+Tween& Tween::SetLink(const Object* owner) {
+    if (core_) {
+        core_->target = ObjectRef(const_cast<Object*>(owner));
+        core_->hasTarget = owner != nullptr;
+    }
+    return *this;
+}
+Tween& Tween::OnComplete(std::function<void()> fn) {
+    if (core_) core_->onComplete = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnUpdate(std::function<void()> fn) {
+    if (core_) core_->onUpdate = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnStepComplete(std::function<void()> fn) {
+    if (core_) core_->onStepComplete = std::move(fn);
+    return *this;
+}
+Tween& Tween::OnKill(std::function<void()> fn) {
+    if (core_) core_->onKill = std::move(fn);
+    return *this;
+}
+void Tween::Kill(bool complete) {
+    if (core_) core_->Kill(complete);
+}
+void Tween::Pause() {
+    if (core_) core_->paused = true;
+}
+void Tween::Play() {
+    if (core_) core_->paused = false;
+}
+
+// --- Sequence -----------------------------------------------------------------------------
+
+namespace {
+detail::SequenceCore& Seq(const std::shared_ptr<detail::TweenCore>& c) {
+    return static_cast<detail::SequenceCore&>(*c);
+}
+void Nest(const Tween& t) {
+    auto& c = *t.Core();
+    c.nested = true;
+    if (c.loops < 0) c.loops = 1;  // an endless tween would never let the sequence end
+}
+}  // namespace
+
+Sequence& Sequence::Append(const Tween& t) {
+    if (!core_ || !t.Core()) return *this;
+    auto& s = Seq(core_);
+    Nest(t);
+    s.lastStart = s.duration;
+    s.items.push_back({s.duration, t.Core(), {}});
+    s.Recompute();
+    return *this;
+}
+Sequence& Sequence::Join(const Tween& t) {
+    if (!core_ || !t.Core()) return *this;
+    auto& s = Seq(core_);
+    Nest(t);
+    s.items.push_back({s.lastStart, t.Core(), {}});
+    s.Recompute();
+    return *this;
+}
+Sequence& Sequence::Insert(float at, const Tween& t) {
+    if (!core_ || !t.Core()) return *this;
+    auto& s = Seq(core_);
+    Nest(t);
+    s.lastStart = at;
+    s.items.push_back({at, t.Core(), {}});
+    s.Recompute();
+    return *this;
+}
+Sequence& Sequence::AppendInterval(float seconds) {
+    if (core_) Seq(core_).duration += std::max(seconds, 0.f);
+    return *this;
+}
+Sequence& Sequence::PrependInterval(float seconds) {
+    if (!core_) return *this;
+    auto& s = Seq(core_);
+    for (auto& it : s.items) it.at += seconds;
+    s.duration += seconds;
+    s.lastStart += seconds;
+    return *this;
+}
+Sequence& Sequence::AppendCallback(std::function<void()> fn) {
+    if (core_) {
+        auto& s = Seq(core_);
+        s.items.push_back({s.duration, nullptr, std::move(fn)});
+    }
+    return *this;
+}
+Sequence& Sequence::InsertCallback(float at, std::function<void()> fn) {
+    if (core_) {
+        auto& s = Seq(core_);
+        s.items.push_back({at, nullptr, std::move(fn)});
+        s.duration = std::max(s.duration, at);
+    }
+    return *this;
+}
+
+// --- Manager ------------------------------------------------------------------------------
+
+void TweenManager::Add(std::shared_ptr<detail::TweenCore> t) { live_.push_back(std::move(t)); }
+
+void TweenManager::Update(float dt, float unscaledDt) {
+    // Tweens made during this update start next frame.
+    size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto t = live_[i];  // a callback may add tweens and grow live_
+        if (t->nested || t->done || t->killed || t->paused) continue;
+        t->GoTo(t->elapsed + (t->unscaled ? unscaledDt : dt));
+    }
+    std::erase_if(live_, [](const auto& t) { return t->nested || t->done || t->killed; });
+}
+
+int TweenManager::KillTarget(const Object* target, bool complete) {
+    int killed = 0;
+    for (size_t i = 0; i < live_.size(); ++i) {
+        auto t = live_[i];
+        if (t->nested || t->done || t->killed || !t->hasTarget) continue;
+        if (t->target.Get() != target) continue;
+        t->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
+void TweenManager::KillAll() {
+    auto all = std::move(live_);
+    live_.clear();
+    for (auto& t : all) t->Kill(false);
+}
+
+size_t TweenManager::ActiveCount() const {
+    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](const auto& t) {
+        return !t->nested && !t->done && !t->killed;
+    }));
+}
+
+bool TweenManager::IsTweening(const Object* target) const {
+    return std::any_of(live_.begin(), live_.end(), [&](const auto& t) {
+        return !t->nested && !t->done && !t->killed && t->hasTarget && t->target.Get() == target;
+    });
+}
+
+// --- Factories ----------------------------------------------------------------------------
+
+namespace tween {
+
+namespace {
+TweenManager* g_manager = nullptr;
+}
+
+TweenManager& Manager() {
+    assert(g_manager && "no tween manager: create an Engine or call tween::SetManager");
+    return *g_manager;
+}
+void SetManager(TweenManager* m) { g_manager = m; }
+
+Tween Float(const Object* target, std::function<float()> get, std::function<void(float)> set,
+            float to, float duration) {
+    return To<float>(target, std::move(get), std::move(set), to, duration);
+}
+Tween Vector(const Object* target, std::function<Vec3()> get, std::function<void(Vec3)> set,
+             Vec3 to, float duration) {
+    return To<Vec3>(target, std::move(get), std::move(set), to, duration);
+}
+
+namespace {
+template <class V, class Get, class Set>
+Tween NodeTween(Node* n, Get get, Set set, V to, float duration) {
+    Ref<Node> ref(n);
+    return To<V>(
+        n, [ref, get] { return get(*ref); },
+        [ref, set](V v) {
+            if (Node* p = ref.Get()) set(*p, v);
+        },
+        to, duration);
+}
+}  // namespace
+
+Tween Move(Node* n, Vec3 to, float d) {
+    return NodeTween<Vec3>(
+        n, [](Node& x) { return x.WorldPosition(); }, [](Node& x, Vec3 v) { x.SetWorldPosition(v); },
+        to, d);
+}
+Tween LocalMove(Node* n, Vec3 to, float d) {
+    return NodeTween<Vec3>(
+        n, [](Node& x) { return x.localPosition; }, [](Node& x, Vec3 v) { x.localPosition = v; }, to,
+        d);
+}
+Tween LocalMoveX(Node* n, float to, float d) {
+    return NodeTween<float>(
+        n, [](Node& x) { return x.localPosition.x; },
+        [](Node& x, float v) { x.localPosition.x = v; }, to, d);
+}
+Tween LocalMoveY(Node* n, float to, float d) {
+    return NodeTween<float>(
+        n, [](Node& x) { return x.localPosition.y; },
+        [](Node& x, float v) { x.localPosition.y = v; }, to, d);
+}
+Tween Scale(Node* n, Vec3 to, float d) {
+    return NodeTween<Vec3>(
+        n, [](Node& x) { return x.localScale; }, [](Node& x, Vec3 v) { x.localScale = v; }, to, d);
+}
+Tween Scale(Node* n, float to, float d) { return Scale(n, Vec3::All(to), d); }
+Tween Rotate(Node* n, Vec3 to, float d) {
+    return NodeTween<Vec3>(
+        n, [](Node& x) { return x.localRotation; }, [](Node& x, Vec3 v) { x.localRotation = v; },
+        to, d);
+}
+Tween Size(Node* n, Vec2 to, float d) {
+    return NodeTween<Vec2>(
+        n, [](Node& x) { return x.size; }, [](Node& x, Vec2 v) { x.size = v; }, to, d);
+}
+
+namespace {
+Tween JumpImpl(Node* n, Vec3 to, float power, int jumps, float d, bool local) {
+    Ref<Node> ref(n);
+    auto from = std::make_shared<Vec3>();
+    jumps = std::max(jumps, 1);
+    // Progress 0..1 carries both the straight move and the hops; the hop height is a sine.
+    auto t = Float(
+        n,
+        [ref, from, local] {
+            *from = local ? ref->localPosition : ref->WorldPosition();
+            return 0.f;
+        },
+        [ref, from, to, power, jumps, local](float p) {
+            Node* node = ref.Get();
+            if (!node) return;
+            Vec3 pos = Lerp(*from, to, p);
+            pos.y += power * std::fabs(std::sin(p * jumps * std::numbers::pi_v<float>));
+            if (local)
+                node->localPosition = pos;
+            else
+                node->SetWorldPosition(pos);
+        },
+        1.f, d);
+    t.SetEase(Ease::Linear);
+    return t;
+}
+}  // namespace
+
+Tween Jump(Node* n, Vec3 to, float power, int jumps, float d) {
+    return JumpImpl(n, to, power, jumps, d, false);
+}
+Tween LocalJump(Node* n, Vec3 to, float power, int jumps, float d) {
+    return JumpImpl(n, to, power, jumps, d, true);
+}
+
+namespace {
+Tween PathImpl(Node* n, std::vector<Vec3> points, std::vector<float> durations, bool local) {
+    auto t = std::make_shared<detail::PathTween>();
+    t->node = n;
+    t->local = local;
+    t->points = std::move(points);
+    t->durations = std::move(durations);
+    t->durations.resize(t->points.size(), 0.f);
+    for (float d : t->durations) t->duration += std::max(d, 0.f);
+    t->ease = Ease::Linear;
+    t->target = ObjectRef(n);
+    t->hasTarget = true;
+    Manager().Add(t);
+    return Tween(t);
+}
+}  // namespace
+
+Tween Path(Node* n, std::vector<Vec3> p, std::vector<float> d) {
+    return PathImpl(n, std::move(p), std::move(d), false);
+}
+Tween LocalPath(Node* n, std::vector<Vec3> p, std::vector<float> d) {
+    return PathImpl(n, std::move(p), std::move(d), true);
+}
+
+Tween Interval(float seconds) {
+    auto t = std::make_shared<detail::IntervalTween>();
+    t->duration = std::max(seconds, 0.f);
+    t->ease = Ease::Linear;
+    Manager().Add(t);
+    return Tween(t);
+}
+
+Sequence NewSequence(const Object* link) {
+    auto s = std::make_shared<detail::SequenceCore>();
+    s->ease = Ease::Linear;
+    if (link) {
+        s->target = ObjectRef(const_cast<Object*>(link));
+        s->hasTarget = true;
+    }
+    Manager().Add(s);
+    return Sequence(s);
+}
+
+}  // namespace tween
+}  // namespace engine
