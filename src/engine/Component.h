@@ -32,8 +32,10 @@ public:
 
     // Templates: the component's fields by name, read from the template and bound to nodes.
     virtual void Fields(FieldBinder&) {}
-    // Registered name used by templates; set by the registry when created from one.
-    virtual std::string TypeName() const { return "Component"; }
+    // The name templates use for this type; set when the component is made from a template
+    // or registered by name.
+    const std::string& TypeName() const { return typeName_; }
+    void SetTypeName(std::string name) { typeName_ = std::move(name); }
 
 protected:
     virtual void Awake() {}
@@ -51,6 +53,7 @@ private:
     friend class Scene;
 
     Node* node_ = nullptr;
+    std::string typeName_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

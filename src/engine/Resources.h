@@ -1,0 +1,59 @@
+#pragma once
+// Everything the game loads by path from its resource folders: templates (node trees kept
+// as JSON, instantiated under a parent), JSON and text assets, and resource bundles
+// (folders of templates opened once). A missing or malformed resource is logged with its
+// path and answered with null, never a crash.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+class Resources {
+public:
+    Resources(std::vector<std::filesystem::path> dirs, const ComponentRegistry& registry);
+
+    // Searched first from now on (--resources).
+    void AddDir(std::filesystem::path dir);
+    const std::vector<std::filesystem::path>& Dirs() const { return dirs_; }
+
+    // The file of a resource path with one of the given extensions, searched folder by
+    // folder; empty when none exists.
+    std::optional<std::filesystem::path> Locate(const std::string& path,
+                                                const std::vector<std::string>& exts) const;
+    bool Exists(const std::string& path) const;
+
+    std::optional<std::string> LoadText(const std::string& path) const;     // "<path>.txt"/".json"
+    std::optional<nlohmann::json> LoadJson(const std::string& path) const;  // "<path>.json"
+
+    // Builds the template "<path>.json" under `parent` (null: the top level of the open
+    // scene). Every field is bound before the first Awake runs. Null, with a logged error
+    // naming the path, when the template is missing or malformed.
+    Node* Instantiate(const std::string& path, Node* parent);
+
+    // Bundles: the folder "bundles/<name>/" of templates.
+    bool LoadBundle(const std::string& name);
+    bool IsBundleLoaded(const std::string& name) const { return bundles_.count(name) > 0; }
+    // A template of a loaded bundle, by its name inside the bundle.
+    Node* InstantiateFromBundle(const std::string& bundle, const std::string& name, Node* parent);
+
+    const std::string& LastError() const { return lastError_; }
+
+private:
+    std::vector<std::filesystem::path> dirs_;
+    const ComponentRegistry& registry_;
+    mutable std::map<std::string, nlohmann::json> templateCache_;
+    std::set<std::string> bundles_;
+    mutable std::string lastError_;
+};
+
+}  // namespace engine
