@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 
 #include "engine/Calendar.h"
 
@@ -58,6 +62,24 @@ TEST(CalendarTest, LocalTimeAppliesTheOffset) {
         EXPECT_EQ(d.weekday, c.weekday) << c.local;
         EXPECT_EQ(cal.FromLocal(d), At(c.unix)) << c.local;
     }
+}
+
+TEST(CalendarTest, TheSystemOffsetFollowsDaylightSaving) {
+    const char* old = std::getenv("TZ");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);  // a rule string: no zone files needed
+    tzset();
+    Calendar cal;
+    const int64_t winter = 1736942400;  // 2025-01-15 12:00 UTC
+    const int64_t summer = 1752580800;  // 2025-07-15 12:00 UTC
+    EXPECT_EQ(cal.ToLocal(At(winter)).ToString(), "2025-01-15 07:00:00");
+    EXPECT_EQ(cal.ToLocal(At(summer)).ToString(), "2025-07-15 08:00:00");
+    EXPECT_EQ(cal.FromLocal(cal.ToLocal(At(summer))), At(summer));
+    if (saved)
+        setenv("TZ", saved->c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(CalendarTest, AFixedClockMovesOnlyWhenAdvanced) {
