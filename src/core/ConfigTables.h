@@ -23,7 +23,7 @@ struct ConfigError {
 };
 
 class ConfigTables {
-  public:
+public:
     ConfigTables() = delete;
 
     static constexpr const char* kGameConfig = "Configs/GameConfig";
@@ -64,7 +64,7 @@ class ConfigTables {
     // Forgets every table read (tests).
     static void ResetForTests();
 
-  private:
+private:
     static std::optional<nlohmann::json> ReadJson(const std::string& path, ConfigError* error);
 };
 

@@ -31,7 +31,7 @@
 namespace core {
 
 class EventCenter : public Singleton<EventCenter> {
-  public:
+public:
     using Handler = std::function<void(const std::any&)>;
 
     // A member function of the owner.
@@ -66,7 +66,7 @@ class EventCenter : public Singleton<EventCenter> {
     bool HasEntry(std::string_view name) const;
     size_t ListenerCount(std::string_view name) const;
 
-  private:
+private:
     struct Owner {
         const void* address = nullptr;
         engine::ObjectRef object;  // set for engine objects

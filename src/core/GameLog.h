@@ -14,7 +14,7 @@
 namespace core {
 
 class GameLog {
-  public:
+public:
     GameLog() = delete;
 
     // Copies are dispatched (and warnings written) only while it is on.
@@ -42,7 +42,7 @@ class GameLog {
     static void HookEngineLog();
     static void UnhookEngineLog();
 
-  private:
+private:
     enum class Kind { Log, Pass, Warning, Error };
 
     template <class T>

@@ -9,7 +9,7 @@
 namespace core {
 
 class LivesManager : public Singleton<LivesManager> {
-  public:
+public:
     // Unlimited lives are open until the lives clock closes them (LivesClock.h).
     bool IsUnlimited();
     // Not unlimited and no life left: the more-lives screen opens instead of the level.

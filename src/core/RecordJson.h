@@ -91,7 +91,7 @@ struct ReadReport {
         return false;
     }
 
-  private:
+private:
     static std::string Where(const std::string& path) { return path.empty() ? "" : path + ": "; }
 };
 

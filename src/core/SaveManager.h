@@ -22,7 +22,7 @@
 namespace core {
 
 class SaveManager : public Singleton<SaveManager> {
-  public:
+public:
     static constexpr const char* kFileName = "/GameConfig.save";
     static constexpr double kSaveDelay = 0.1;
 
@@ -70,7 +70,7 @@ class SaveManager : public Singleton<SaveManager> {
     // A new season of the pass; keeps startMonth and isStart. No save.
     void ResetGloryData();
 
-  private:
+private:
     SaveData& Data();
     void GrantStep(const RewardStep& step);
 

@@ -20,7 +20,7 @@ std::string ShortTypeName(const std::type_info& type);
 
 template <class T>
 class SceneSingleton : public engine::Component {
-  public:
+public:
     static T& Instance() {
         engine::Ref<T>& slot = Slot();
         if (!slot.Alive()) {
@@ -31,7 +31,7 @@ class SceneSingleton : public engine::Component {
         return *slot.Get();
     }
 
-  private:
+private:
     static engine::Ref<T>& Slot() {
         static engine::Ref<T> slot;
         return slot;

@@ -18,7 +18,7 @@ void ResetSingletonsForTests();
 
 template <class T>
 class Singleton {
-  public:
+public:
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
@@ -31,11 +31,11 @@ class Singleton {
         return *slot;
     }
 
-  protected:
+protected:
     Singleton() = default;
     ~Singleton() = default;
 
-  private:
+private:
     static std::unique_ptr<T>& Slot() {
         static std::unique_ptr<T> slot;
         return slot;

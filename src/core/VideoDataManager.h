@@ -10,7 +10,7 @@
 namespace core {
 
 class VideoDataManager : public Singleton<VideoDataManager> {
-  public:
+public:
     static constexpr const char* kFileName = "/VideoConfig.save";
 
     // Loads on first use; callers change the record in place and call Save().
@@ -21,7 +21,7 @@ class VideoDataManager : public Singleton<VideoDataManager> {
     // Writes now and logs "Video Data Save Successful!"; false, logged, when the write failed.
     bool Save();
 
-  private:
+private:
     std::optional<VideoData> data_;
 };
 
