@@ -157,7 +157,7 @@ bool IsNodeKey(const std::string& key) {
 // Fills a component's fields from its JSON object in a template. Node references resolve
 // against the root of the template the component was written in. The first fault is kept.
 class JsonFieldReader final : public FieldBinder {
-  public:
+public:
     JsonFieldReader(const json& fields, Node* root, std::string where)
         : fields_(fields), root_(root), where_(std::move(where)) {}
 
@@ -272,7 +272,7 @@ class JsonFieldReader final : public FieldBinder {
     }
     const std::string& Error() const { return error_; }
 
-  private:
+private:
     const json* Take(std::string_view name) {
         auto it = fields_.find(std::string(name));
         if (it == fields_.end()) return nullptr;
@@ -314,7 +314,7 @@ class JsonFieldReader final : public FieldBinder {
 // Builds a template's node tree in two passes: nodes and components first, then every
 // component's fields, so that a reference can name any node of the tree.
 class TemplateBuilder {
-  public:
+public:
     using Loader = std::function<const json*(const std::string& path, std::string& error)>;
 
     TemplateBuilder(const ComponentRegistry& registry, Loader load)
@@ -335,7 +335,7 @@ class TemplateBuilder {
     Node* FirstNode() const { return first_; }
     const std::string& Error() const { return error_; }
 
-  private:
+private:
     struct Override {
         const json* node;
         std::string where;

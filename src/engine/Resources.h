@@ -23,7 +23,7 @@
 namespace engine {
 
 class Resources {
-  public:
+public:
     Resources(std::vector<std::filesystem::path> dirs, const ComponentRegistry& registry);
 
     // Searched first from now on (--resources).
@@ -53,7 +53,7 @@ class Resources {
 
     const std::string& LastError() const { return lastError_; }
 
-  private:
+private:
     // Parsed once, then served from the cache; null with `error` set on a failure.
     const nlohmann::json* LoadTemplate(const std::string& path, std::string& error);
     bool CheckPath(const std::string& path) const;

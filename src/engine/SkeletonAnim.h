@@ -25,19 +25,19 @@ namespace engine {
 class SkeletonAnim : public Component {
     struct TrackEntry;
 
-  public:
+public:
     using CompleteFn = std::function<void(int track, const std::string& clip)>;
 
     // A clip set on a track: empty when the clip was unknown, expired once the entry left
     // its track (replaced or cleared).
     class Entry {
-      public:
+    public:
         Entry() = default;
         // Runs each time the clip completes: once, or at the end of every loop cycle.
         Entry& OnComplete(std::function<void()> fn);
         bool Valid() const { return !entry_.expired(); }
 
-      private:
+    private:
         friend class SkeletonAnim;
         explicit Entry(std::weak_ptr<TrackEntry> e) : entry_(std::move(e)) {}
         std::weak_ptr<TrackEntry> entry_;
@@ -75,10 +75,10 @@ class SkeletonAnim : public Component {
 
     void Fields(FieldBinder& b) override;
 
-  protected:
+protected:
     void Update(float dt) override;
 
-  private:
+private:
     struct TrackEntry {
         std::string clip;
         bool loop = false;

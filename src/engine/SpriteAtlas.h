@@ -30,7 +30,7 @@ struct SpriteInfo {
 };
 
 class SpriteAtlas {
-  public:
+public:
     // Looks for "<dir>/<name>.png" in each folder, in order, and reads placeholder rules
     // from "<dir>/sprites.json" where present (earlier folders' rules win).
     explicit SpriteAtlas(std::vector<std::filesystem::path> dirs = {});
@@ -40,7 +40,7 @@ class SpriteAtlas {
     // Sets or replaces how a sprite is drawn (tests, generated art).
     void Define(SpriteInfo info);
 
-  private:
+private:
     // What a rule sets; unset parts come from the fallback.
     struct Look {
         std::optional<SpriteShape> shape;

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/Log.h"
@@ -74,27 +73,26 @@ struct Probe : Component {
     }
 };
 
-// A folder of resource files written by the test, removed afterwards.
-struct TempDir {
+// A resource folder inside the test's scratch folder.
+struct ResourceDir {
     fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "match3-res-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
+    ResourceDir(const test::TempDir& tmp, const char* name) : path(tmp / name) {
+        fs::create_directories(path);
     }
-    ~TempDir() { fs::remove_all(path); }
     void Write(const std::string& rel, const std::string& text) const {
         fs::create_directories((path / rel).parent_path());
-        std::ofstream(path / rel) << text;
+        test::WriteBytes(path / rel, text);
     }
 };
 
 struct ResourcesTest : ::testing::Test {
     Engine engine;
     ComponentRegistry registry;
-    TempDir builtin;
+    test::TempDir tmp;
+    ResourceDir builtin{tmp, "builtin"};
     Resources res{{builtin.path}, registry};
     int awakes = 0;
-    std::vector<std::string> logged;
+    test::LogCapture log;
 
     void SetUp() override {
         engine.scenes.Register("S", [](Scene&) {});
@@ -102,9 +100,7 @@ struct ResourcesTest : ::testing::Test {
         registry.Register<Label>("Label");
         registry.Register<Panel>("Panel");
         registry.Register("Probe", [this] { return std::make_unique<Probe>(&awakes); });
-        SetLogSink([this](LogLevel, std::string_view m) { logged.emplace_back(m); });
     }
-    void TearDown() override { SetLogSink(nullptr); }
     Scene& scene() { return *engine.scenes.Active(); }
 };
 
@@ -274,7 +270,7 @@ TEST_F(ResourcesTest, NestedTemplatesTakeTheOuterNodesNameAndTransform) {
 }
 
 TEST_F(ResourcesTest, ResourceFoldersAreSearchedInOrderAndPathsStayInside) {
-    TempDir override;
+    ResourceDir override{tmp, "override"};
     builtin.Write("Configs/GameConfig.json", R"({"from": "builtin"})");
     builtin.Write("Configs/Only.json", R"({"from": "builtin"})");
     builtin.Write("UI/Box.json", R"({"name": "builtin"})");
@@ -293,7 +289,7 @@ TEST_F(ResourcesTest, ResourceFoldersAreSearchedInOrderAndPathsStayInside) {
     EXPECT_FALSE(res.Exists("guide/level4"));
 
     // A file beside the resource folder that an escaping path would reach.
-    std::ofstream(builtin.path.parent_path() / "outside.json") << "{}";
+    test::WriteBytes(tmp / "outside.json", "{}");
     for (std::string bad : {"../outside", "UI/../../outside", "/etc/hostname", ""}) {
         int errors = LoggedErrorCount();
         EXPECT_FALSE(res.LoadJson(bad)) << bad;
@@ -302,7 +298,6 @@ TEST_F(ResourcesTest, ResourceFoldersAreSearchedInOrderAndPathsStayInside) {
         EXPECT_NE(res.LastError().find("refused resource path"), std::string::npos) << bad;
         EXPECT_GT(LoggedErrorCount(), errors) << bad;
     }
-    fs::remove(builtin.path.parent_path() / "outside.json");
 }
 
 TEST_F(ResourcesTest, MalformedJsonIsNullWithTheFileAndTheParseError) {
@@ -310,9 +305,9 @@ TEST_F(ResourcesTest, MalformedJsonIsNullWithTheFileAndTheParseError) {
     int errors = LoggedErrorCount();
     EXPECT_FALSE(res.LoadJson("Configs/Broken"));
     EXPECT_EQ(LoggedErrorCount(), errors + 1);
-    ASSERT_FALSE(logged.empty());
-    EXPECT_NE(logged.back().find("Configs/Broken.json"), std::string::npos) << logged.back();
-    EXPECT_NE(logged.back().find("line 2"), std::string::npos) << logged.back();
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().find("Configs/Broken.json"), std::string::npos) << log.lines.back();
+    EXPECT_NE(log.lines.back().find("line 2"), std::string::npos) << log.lines.back();
     EXPECT_FALSE(res.LoadJson("Configs/Missing"));
     EXPECT_EQ(LoggedErrorCount(), errors + 1) << "a missing file is a warning, not an error";
 }

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "engine/Engine.h"
 #include "engine/EngineComponents.h"
 #include "engine/Log.h"
@@ -13,7 +11,7 @@
 #include "engine/SkeletonAnim.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
+using Entry = SkeletonAnim::Entry;
 
 namespace {
 
@@ -133,14 +131,15 @@ TEST_F(SkeletonAnimTest, ACompletionCallbackMayStartTheNextClip) {
 }
 
 TEST_F(SkeletonAnimTest, AnUnknownClipIsAWarningAndTheCurrentClipGoesOn) {
-    std::vector<std::string> logged;
-    SetLogSink([&](LogLevel l, std::string_view m) {
-        if (l == LogLevel::Warning) logged.emplace_back(m);
-    });
     anim->SetAnimation(0, "idle", true);
-    auto bad = anim->SetAnimation(0, "Idel", false);
-    auto queued = anim->AddAnimation(0, "Idel", false, 0);
-    SetLogSink(nullptr);
+    std::vector<std::string> logged;
+    Entry bad, queued;
+    {
+        test::LogCapture log;
+        bad = anim->SetAnimation(0, "Idel", false);
+        queued = anim->AddAnimation(0, "Idel", false, 0);
+        logged = log.lines;
+    }
     EXPECT_FALSE(bad.Valid());
     EXPECT_FALSE(queued.Valid());
     bad.OnComplete([] { FAIL() << "never runs"; });
@@ -177,15 +176,14 @@ TEST_F(SkeletonAnimTest, ADestroyedNodeFiresNothing) {
 }
 
 TEST_F(SkeletonAnimTest, TemplatesSetClipsAndSkin) {
-    std::string tmpl = (fs::temp_directory_path() / "match3-anim-XXXXXX").string();
-    fs::path dir = mkdtemp(tmpl.data());
-    std::ofstream(dir / "Hero.json") << R"({"components": [
-        {"type": "SkeletonAnim", "skin": "hero", "clips": {"idle": 1.0, "win": 1.5}}]})";
-    std::ofstream(dir / "Bad.json") << R"({"components": [
-        {"type": "SkeletonAnim", "clips": {"idle": -1, "win": "long"}}]})";
+    test::TempDir dir;
+    test::WriteBytes(dir / "Hero.json", R"({"components": [
+        {"type": "SkeletonAnim", "skin": "hero", "clips": {"idle": 1.0, "win": 1.5}}]})");
+    test::WriteBytes(dir / "Bad.json", R"({"components": [
+        {"type": "SkeletonAnim", "clips": {"idle": -1, "win": "long"}}]})");
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
-    Resources res({dir}, registry);
+    Resources res({dir.path}, registry);
 
     Node* hero = res.Instantiate("Hero", nullptr);
     ASSERT_NE(hero, nullptr) << res.LastError();
@@ -200,5 +198,4 @@ TEST_F(SkeletonAnimTest, TemplatesSetClipsAndSkin) {
     ASSERT_NE(bad, nullptr);
     EXPECT_EQ(LoggedErrorCount(), errors + 2) << "each clip without a positive duration";
     EXPECT_FALSE(bad->GetComponent<SkeletonAnim>()->HasClip("idle"));
-    fs::remove_all(dir);
 }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <tuple>
 
+#include "TestSupport.h"
 #include "engine/Log.h"
+#include "engine/Paths.h"
 #include "engine/SpriteAtlas.h"
 
 using namespace engine;
@@ -15,16 +15,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
+// A resource folder inside the test's scratch folder.
+struct ResourceDir {
     fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "match3-spr-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
+    ResourceDir(const test::TempDir& tmp, const char* name) : path(tmp / name) {
+        fs::create_directories(path);
     }
-    ~TempDir() { fs::remove_all(path); }
     void Write(const std::string& rel, const std::string& text) const {
         fs::create_directories((path / rel).parent_path());
-        std::ofstream(path / rel) << text;
+        test::WriteBytes(path / rel, text);
     }
 };
 
@@ -45,7 +44,8 @@ const char* const kRules = R"({
 }  // namespace
 
 TEST(SpriteAtlasTest, ExactNamesWinOverPatternsAndTheFirstMatchingPatternApplies) {
-    TempDir dir;
+    test::TempDir tmp;
+    ResourceDir dir(tmp, "res");
     dir.Write("sprites.json", kRules);
     SpriteAtlas atlas({dir.path});
 
@@ -69,7 +69,8 @@ TEST(SpriteAtlasTest, ExactNamesWinOverPatternsAndTheFirstMatchingPatternApplies
 }
 
 TEST(SpriteAtlasTest, FallbackIsTheSameForANameEveryTimeAndDiffersBetweenNames) {
-    TempDir dir;
+    test::TempDir tmp;
+    ResourceDir dir(tmp, "res");
     dir.Write("sprites.json", kRules);
     SpriteAtlas a({dir.path}), b({dir.path});
     struct Case {
@@ -93,7 +94,8 @@ TEST(SpriteAtlasTest, FallbackIsTheSameForANameEveryTimeAndDiffersBetweenNames) 
 }
 
 TEST(SpriteAtlasTest, APngInTheResourceFoldersIsPreferredEarlierFoldersFirst) {
-    TempDir first, second;
+    test::TempDir tmp;
+    ResourceDir first(tmp, "first"), second(tmp, "second");
     second.Write("sprites.json", kRules);
     second.Write("element/piece_1.png", "");
     second.Write("ui/coin.png", "");
@@ -114,7 +116,8 @@ TEST(SpriteAtlasTest, APngInTheResourceFoldersIsPreferredEarlierFoldersFirst) {
 }
 
 TEST(SpriteAtlasTest, BadRulesAreLoggedAndSkipped) {
-    TempDir broken, faulty;
+    test::TempDir tmp;
+    ResourceDir broken(tmp, "broken"), faulty(tmp, "faulty");
     broken.Write("sprites.json", "{\"exact\": {");
     faulty.Write("sprites.json", kRules);
     int errors = LoggedErrorCount();
@@ -125,10 +128,8 @@ TEST(SpriteAtlasTest, BadRulesAreLoggedAndSkipped) {
 }
 
 TEST(SpriteAtlasTest, TheGamesSpritesHaveRulesAndThePiecesDifferInShapeAndColour) {
-    const char* dir = std::getenv("MATCH3_RESOURCES");
-    if (!dir) GTEST_SKIP() << "MATCH3_RESOURCES is set by ctest";
     int errors = LoggedErrorCount();
-    SpriteAtlas atlas({dir});
+    SpriteAtlas atlas({Paths::DefaultResourceDir()});
     EXPECT_EQ(LoggedErrorCount(), errors) << "resources/sprites.json reads cleanly";
 
     std::set<SpriteShape> shapes;
