@@ -9,12 +9,15 @@
 
 #include "engine/Audio.h"
 #include "engine/Calendar.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Http.h"
 #include "engine/Paths.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Scheduler.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
@@ -42,12 +45,20 @@ public:
     void UseDataDir(const std::filesystem::path& dir);
     engine::Paths& Paths();
 
+    // Resource folders in search order: folders added here come before the built-in one.
+    void AddResourceDir(const std::filesystem::path& dir);
+    const std::vector<std::filesystem::path>& ResourceDirs() const { return resourceDirs_; }
+    engine::Resources& Resources() { return *resources_; }
+    SpriteAtlas& Sprites() { return *sprites_; }
+
     Time time;
     Scheduler scheduler{time};
     TweenManager tweens;
     Random random;
     Calendar calendar;
     Prefs prefs;
+    // Component types by template name; the engine's own are registered on construction.
+    ComponentRegistry components;
     std::unique_ptr<Audio> audio = std::make_unique<SilentAudio>();
     Http http{scheduler};  // after the scheduler: its answers are posted there
     SceneManager scenes;
@@ -55,6 +66,9 @@ public:
 private:
     Engine* previous_ = nullptr;
     std::optional<engine::Paths> paths_;
+    std::vector<std::filesystem::path> resourceDirs_;
+    std::unique_ptr<engine::Resources> resources_;
+    std::unique_ptr<SpriteAtlas> sprites_;
 };
 
 }  // namespace engine
