@@ -1,0 +1,81 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+const char* const kUsage =
+    "usage: match3 [options]\n"
+    "  --headless          run without a window, on virtual time\n"
+    "  --data-dir DIR      keep saves and settings in DIR\n"
+    "  --resources DIR     load resources from DIR before the built-in ones (repeatable)\n"
+    "  --seed N            seed of the game's random generator\n"
+    "  --level N           start that level\n"
+    "  --script FILE       run script steps from FILE ('-' for standard input)\n"
+    "  --window WxH        window size in pixels, e.g. 1080x2400\n";
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+        } else if (a == "--resources") {
+            if (!value(v)) return false;
+            out.resourceDirs.push_back(v);
+        } else if (a == "--seed") {
+            uint64_t s;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, s)) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return false;
+            }
+            out.seed = s;
+        } else if (a == "--level") {
+            int l;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, l) || l < 1) {
+                error = "--level needs a level number of 1 or more, not '" + v + "'";
+                return false;
+            }
+            out.level = l;
+        } else if (a == "--script") {
+            if (!value(out.script)) return false;
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            size_t x = v.find('x');
+            int w, h;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < 100 || h < 100 || w > 8192 || h > 8192) {
+                error = "--window needs WIDTHxHEIGHT in pixels, e.g. 1080x2400, not '" + v + "'";
+                return false;
+            }
+            out.windowWidth = w;
+            out.windowHeight = h;
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    std::string dataDir;                     // --data-dir DIR
+    std::vector<std::string> resourceDirs;   // --resources DIR (repeatable, searched first)
+    std::optional<uint64_t> seed;            // --seed N
+    std::optional<int> level;                // --level N
+    std::string script;                      // --script FILE ("-" for standard input)
+    int windowWidth = 720, windowHeight = 1280;  // --window WxH
+    bool help = false;
+};
+
+// Fills `out` from argv; false with `error` set for an unknown option or a bad value.
+bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+
+extern const char* const kUsage;

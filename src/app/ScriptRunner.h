@@ -1,0 +1,39 @@
+#pragma once
+// The headless program's script language, one step per line, one JSON answer line per step:
+//   wait SECONDS | swap X Y left|right|up|down | tap X Y | click NODE/PATH
+//   board | state | tree | screenshot FILE | quit
+// Blank lines and lines starting with '#' are skipped. A bad step answers an error line
+// ({"error": "..."}) and the script goes on.
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+enum class SwapDir { Left, Right, Up, Down };
+
+// What a script drives: the running game. Actions answer an empty string when done, or the
+// reason they could not be done.
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    virtual void Wait(double seconds) = 0;
+    virtual std::string Swap(int x, int y, SwapDir dir) = 0;
+    virtual std::string Tap(int x, int y) = 0;
+    virtual std::string Click(const std::string& path) = 0;
+    virtual std::string Screenshot(const std::string& file) = 0;
+    virtual nlohmann::json Board() = 0;
+    virtual nlohmann::json State() = 0;
+    virtual nlohmann::json Tree() = 0;
+};
+
+struct StepResult {
+    std::string answer;  // empty for skipped lines
+    bool quit = false;
+};
+
+StepResult RunStep(ScriptHost& host, std::string_view line);
+// Runs every line of `in`, writing and flushing each answer at once. Returns after "quit"
+// or the end of the input.
+void RunScript(ScriptHost& host, std::istream& in, std::ostream& out);
