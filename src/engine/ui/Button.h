@@ -15,7 +15,7 @@ class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
                public IPointerClickHandler {
-  public:
+public:
     bool interactable = true;
     // Draw scale while held; 1 turns the look off (buttons with press feedback of their own).
     float pressedScale = 0.9f;
@@ -33,10 +33,10 @@ class Button : public Component,
     void OnPointerUp(PointerEvent& e) override;
     void OnPointerClick(PointerEvent& e) override;
 
-  protected:
+protected:
     void OnDisable() override { pressed_ = false; }
 
-  private:
+private:
     bool pressed_ = false;
 };
 

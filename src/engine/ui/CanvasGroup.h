@@ -11,7 +11,7 @@ namespace engine {
 class Node;
 
 class CanvasGroup : public Component {
-  public:
+public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -32,7 +32,7 @@ namespace engine {
 class SceneManager;
 
 class EventSystem {
-  public:
+public:
     explicit EventSystem(SceneManager& scenes);
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
@@ -63,7 +63,7 @@ class EventSystem {
     // The front-most raycast target at a canvas point, or null.
     Node* HitTest(Vec2 position) const;
 
-  private:
+private:
     struct Press {
         NodeRef downTarget, upTarget, clickTarget, dragTarget;
         Vec2 pressPosition, lastPosition;

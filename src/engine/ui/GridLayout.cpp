@@ -21,9 +21,8 @@ int GridLayout::Columns(int childCount) const {
     if (cols <= 0) {
         float step = cellSize.x + spacing.x;
         float fit = step > 0 ? std::floor((ContentArea().Width() + spacing.x) / step) : 1.f;
-        cols = fit < 1                                ? 1
-               : fit > static_cast<float>(childCount) ? childCount
-                                                      : static_cast<int>(fit);
+        cols = fit >= static_cast<float>(childCount) ? childCount
+                                                     : static_cast<int>(std::max(fit, 1.f));
     }
     return std::clamp(cols, 1, childCount);
 }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class GridLayout : public LayoutGroup {
-  public:
+public:
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
     int constraintCount = 0;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class HorizontalLayout : public LinearLayout {
-  public:
+public:
     HorizontalLayout() : LinearLayout(false) {}
 };
 

@@ -16,7 +16,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 inline constexpr int kFillMethodCount = 3;
 
 class Image : public Component {
-  public:
+public:
     std::string sprite;
     Color color = Color::White();
     // 0..1; values outside are clamped when drawn.

@@ -20,7 +20,7 @@ enum class ContentType { Standard, IntegerNumber };
 inline constexpr int kContentTypeCount = 2;
 
 class InputField : public Component, public IPointerClickHandler, public ITextInputHandler {
-  public:
+public:
     Ref<Text> textComponent;
     NodeRef placeholder;
     int characterLimit = 0;  // in characters; 0 or less: none
@@ -42,10 +42,10 @@ class InputField : public Component, public IPointerClickHandler, public ITextIn
     void OnEditKey(EditKey key) override;
     void OnFocusChanged(bool focused) override;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     // `text` appended to `base` as far as the content type and the limit allow.
     std::string Accept(std::string base, std::string_view text) const;
     void Change(std::string next);

@@ -15,7 +15,7 @@ namespace engine {
 class Node;
 
 class LayoutGroup : public Component {
-  public:
+public:
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     Alignment childAlignment = Alignment::UpperLeft;
 
@@ -23,7 +23,7 @@ class LayoutGroup : public Component {
 
     void Fields(FieldBinder& b) override;
 
-  protected:
+protected:
     void OnEnable() override { Layout(); }
 
     std::vector<Node*> ActiveChildren() const;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class LinearLayout : public LayoutGroup {
-  public:
+public:
     float spacing = 0;
     bool controlChildWidth = false;
     bool controlChildHeight = false;
@@ -17,10 +17,10 @@ class LinearLayout : public LayoutGroup {
     void Layout() override;
     void Fields(FieldBinder& b) override;
 
-  protected:
+protected:
     explicit LinearLayout(bool vertical) : vertical_(vertical) {}
 
-  private:
+private:
     bool vertical_;
 };
 

@@ -13,7 +13,7 @@ namespace engine {
 
 template <class... Args>
 class Listeners {
-  public:
+public:
     using Fn = std::function<void(Args...)>;
 
     void AddListener(Fn fn) {
@@ -31,7 +31,7 @@ class Listeners {
         }
     }
 
-  private:
+private:
     std::vector<Fn> fns_;
 };
 

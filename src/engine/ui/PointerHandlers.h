@@ -29,40 +29,40 @@ struct PointerEvent {
 };
 
 class IPointerDownHandler {
-  public:
+public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEvent& e) = 0;
 };
 
 // Sent to the handler found from the pressed object, wherever the pointer is released.
 class IPointerUpHandler {
-  public:
+public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEvent& e) = 0;
 };
 
 // Sent when the pointer is released over the handler it went down on and no drag began.
 class IPointerClickHandler {
-  public:
+public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEvent& e) = 0;
 };
 
 // Drags begin once the pointer has moved EventSystem::dragThreshold from its press.
 class IBeginDragHandler {
-  public:
+public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEvent& e) = 0;
 };
 
 class IDragHandler {
-  public:
+public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEvent& e) = 0;
 };
 
 class IEndDragHandler {
-  public:
+public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEvent& e) = 0;
 };
@@ -72,7 +72,7 @@ enum class EditKey { Backspace, Submit };
 
 // Keyboard input for the focused component (EventSystem::SetFocus).
 class ITextInputHandler {
-  public:
+public:
     virtual ~ITextInputHandler() = default;
     virtual void OnTextInput(std::string_view utf8) = 0;
     virtual void OnEditKey(EditKey key) = 0;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Screen {
-  public:
+public:
     static constexpr int kReferenceWidth = 720;
     static constexpr int kReferenceHeight = 1280;
     // Width / height of the reference screen; narrower screens shrink their panels.
@@ -31,7 +31,7 @@ class Screen {
     Vec2 PixelToCanvas(Vec2 pixel) const;
     Vec2 CanvasToPixel(Vec2 canvas) const;
 
-  private:
+private:
     int width_;
     int height_;
 };

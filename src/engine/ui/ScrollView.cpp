@@ -79,7 +79,8 @@ void ScrollView::ScrollTo(Vec2 normalized) {
 void ScrollView::OnBeginDrag(PointerEvent& e) {
     if (Node* c = content.Get()) {
         dragging_ = true;
-        dragStartPointer_ = ToContentParent(*c, e.position);
+        // From the press, so the content stays under the finger across the threshold.
+        dragStartPointer_ = ToContentParent(*c, e.pressPosition);
         dragStartContent_ = c->localPosition;
     }
     if (onBeginDrag) onBeginDrag(e);

@@ -20,7 +20,7 @@ class ScrollView : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-  public:
+public:
     NodeRef content;
     NodeRef viewport;
     bool horizontal = false;
@@ -39,11 +39,11 @@ class ScrollView : public Component,
     void OnDrag(PointerEvent& e) override;
     void OnEndDrag(PointerEvent& e) override;
 
-  protected:
+protected:
     void Start() override;
     void OnDisable() override { dragging_ = false; }
 
-  private:
+private:
     struct Span {
         float lo, hi;
     };

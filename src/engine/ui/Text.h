@@ -14,7 +14,7 @@
 namespace engine {
 
 class Text : public Component {
-  public:
+public:
     std::string text;
     float fontSize = 28;
     Color color = Color::White();
@@ -35,7 +35,7 @@ class Text : public Component {
 
     void Fields(FieldBinder& b) override;
 
-  private:
+private:
     mutable std::vector<TextRun> runs_;
     mutable std::string runsText_;
     mutable Color runsColor_;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class TextMetrics {
-  public:
+public:
     virtual ~TextMetrics() = default;
 
     // Width in canvas units of one line of UTF-8 text (no tags, no line breaks).

@@ -6,7 +6,7 @@
 namespace engine {
 
 class VerticalLayout : public LinearLayout {
-  public:
+public:
     VerticalLayout() : LinearLayout(true) {}
 };
 
