@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/EngineComponents.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ Engine::Engine()
     g_current = this;
     tween::SetManager(&tweens);
     RegisterEngineComponents(components);
+    RegisterUiComponents(components);
 }
 
 void Engine::AddResourceDir(const std::filesystem::path& dir) {

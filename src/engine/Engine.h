@@ -20,6 +20,8 @@
 #include "engine/SpriteAtlas.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -62,6 +64,10 @@ public:
     std::unique_ptr<Audio> audio = std::make_unique<SilentAudio>();
     Http http{scheduler};  // after the scheduler: its answers are posted there
     SceneManager scenes;
+    // The device screen; the platform resizes it.
+    Screen screen;
+    // Pointer and text input for the open and the persistent scene.
+    EventSystem events{scenes};
 
 private:
     Engine* previous_ = nullptr;
