@@ -1,17 +1,8 @@
 #include "core/GameServices.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/Engine.h"
 
 namespace core {
-
-namespace {
-bool EscapesFolder(const std::string& path) {
-    return path.empty() || path.front() == '/' || path.find("..") != std::string::npos;
-}
-}  // namespace
 
 engine::Calendar& GameServices::Calendar() {
     if (engine::Engine::HasCurrent()) return engine::Engine::Current().calendar;
@@ -25,30 +16,26 @@ engine::Paths& GameServices::Paths() {
     return defaults;
 }
 
-bool GameServices::ResourceExists(const std::string& path) {
-    if (EscapesFolder(path)) return false;
-    for (const auto& dir : Paths().ResourceDirs())
-        if (std::filesystem::exists(dir / (path + ".json"))) return true;
-    return false;
+engine::Resources& GameServices::Resources() {
+    if (engine::Engine::HasCurrent()) return engine::Engine::Current().Resources();
+    static engine::ComponentRegistry none;
+    static engine::Resources defaults({engine::Paths::DefaultResourceDir()}, none);
+    return defaults;
 }
 
 std::optional<nlohmann::json> GameServices::LoadJson(const std::string& path, std::string* error) {
-    if (EscapesFolder(path)) {
-        if (error) *error = "not a resource path";
-        return std::nullopt;
+    auto json = Resources().LoadJson(path);
+    if (!json && error) {
+        // The engine's message starts with the path the caller already names.
+        std::string fault = Resources().LastError();
+        if (fault.starts_with(path + ": ")) fault.erase(0, path.size() + 2);
+        *error = fault.empty() ? "missing or malformed" : fault;
     }
-    for (const auto& dir : Paths().ResourceDirs()) {
-        std::ifstream in(dir / (path + ".json"), std::ios::binary);
-        if (!in) continue;
-        auto json = nlohmann::json::parse(in, nullptr, false);
-        if (json.is_discarded()) {
-            if (error) *error = "not valid JSON";
-            return std::nullopt;
-        }
-        return json;
-    }
-    if (error) *error = "missing";
-    return std::nullopt;
+    return json;
+}
+
+bool GameServices::ResourceExists(const std::string& path) {
+    return Resources().Locate(path, {".json"}).has_value();
 }
 
 }  // namespace core

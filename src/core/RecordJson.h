@@ -84,7 +84,9 @@ struct ReadReport {
         return false;
     }
     bool Refused(const std::string& path, const nlohmann::json& got, std::string_view why) {
-        return RefusedText(path, got.dump(), why);
+        std::string text = got.dump();
+        if (text.size() > 60) text = text.substr(0, 57) + "...";
+        return RefusedText(path, text, why);
     }
     bool RefusedText(const std::string& path, std::string_view what, std::string_view why) {
         issues.push_back(Where(path) + std::string(what) + " refused: " + std::string(why));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "CoreTest.h"
@@ -20,7 +21,7 @@ struct ConfigTest : CoreTest {
         fs::create_directories((resources / path).parent_path());
         std::ofstream(resources / (path + ".json")) << text;
     }
-    ConfigTest() { engine.Paths().AddResourceDir(resources, true); }
+    ConfigTest() { engine.AddResourceDir(resources); }
 };
 
 const RewardConfig* Row(const ShopConfigs& table, const std::string& title) {
@@ -64,25 +65,33 @@ struct BrokenCase {
     const char* fault;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.path << ": " << c.fault;
+}
+
 class BrokenTable : public ConfigTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenTable, StopsStartUpWithTheFileAndTheFault) {
     const BrokenCase& c = GetParam();
+    std::optional<ConfigError> error;
     if (c.text) {
         Put(c.path, c.text);
+        error = ConfigTables::LoadAll();
     } else {
-        // Only an empty resource folder, in place of the shipped one.
+        // An engine whose only resource folder is empty, in place of the shipped one.
         const char* shipped = std::getenv("MATCH3_RESOURCES");
         std::string keep = shipped ? shipped : "";
         fs::create_directories(resources);
         ::setenv("MATCH3_RESOURCES", resources.c_str(), 1);
-        engine.Paths() = engine::Paths(dir);
+        {
+            engine::Engine bare;
+            error = ConfigTables::LoadAll();
+        }
         if (shipped)
             ::setenv("MATCH3_RESOURCES", keep.c_str(), 1);
         else
             ::unsetenv("MATCH3_RESOURCES");
     }
-    auto error = ConfigTables::LoadAll();
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->path, c.path);
     EXPECT_NE(error->fault.find(c.fault), std::string::npos) << error->Message();
@@ -90,8 +99,8 @@ TEST_P(BrokenTable, StopsStartUpWithTheFileAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, BrokenTable,
-    ::testing::Values(BrokenCase{"Configs/GameConfig", nullptr, "missing"},
-                      BrokenCase{"Configs/GameConfig", "{\"MaxLevel\": 20,", "not valid JSON"},
+    ::testing::Values(BrokenCase{"Configs/GameConfig", nullptr, "not found"},
+                      BrokenCase{"Configs/GameConfig", "{\"MaxLevel\": 20,", "parse"},
                       BrokenCase{"Configs/GameConfig", "[1, 2]", "expected an object"},
                       BrokenCase{"Configs/GameConfig", "{\"MaxLevel\": \"many\"}",
                                  "MaxLevel: expected an integer"},
@@ -105,7 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "configs[0].price: expected a number"},
                       BrokenCase{"Configs/BoosterConfig",
                                  R"({"boosterDatas": [{"boosterName": "Rocket", "price": 10}]})",
-                                 "boosterDatas: "}));
+                                 "boosterDatas: "}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) {
+        std::string name = std::string(info.param.path).substr(8) + std::to_string(info.index);
+        return name;
+    });
 
 TEST_F(ConfigTest, FieldsAbsentFromGameConfigStayZero) {
     Put("Configs/GameConfig", R"({"MaxLevel": 40, "OpenWinLevel": 9})");

@@ -1,5 +1,8 @@
 #include "core/LivesManager.h"
 
+#include <ostream>
+#include <string>
+
 #include "CoreTest.h"
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
@@ -34,6 +37,15 @@ struct CountedCase {
     bool fullBefore;
 };
 
+std::string NameOf(const CountedCase& c) {
+    const char* op = c.op == Op::Use ? "Use" : c.op == Op::Add ? "Add" : "Refill";
+    return "Max" + std::to_string(c.max) + "With" + std::to_string(c.energy) + op +
+           std::to_string(c.n);
+}
+void PrintTo(const CountedCase& c, std::ostream* os) {
+    *os << NameOf(c);
+}
+
 class CountedLives : public LivesTest, public ::testing::WithParamInterface<CountedCase> {};
 
 TEST_P(CountedLives, FollowTheMaximum) {
@@ -61,21 +73,22 @@ TEST_P(CountedLives, FollowTheMaximum) {
     EXPECT_EQ(updates, c.events);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lives, CountedLives,
-                         ::testing::Values(
-                             // max, energy, op, n -> energy, clock restarts, events, full before
-                             CountedCase{5, 5, Op::Use, 1, 4, true, 1, true},
-                             CountedCase{5, 4, Op::Use, 1, 3, false, 1, false},
-                             CountedCase{5, 4, Op::Add, 3, 5, false, 1, false},
-                             CountedCase{5, 4, Op::Add, 1, 5, false, 1, false},
-                             CountedCase{5, 7, Op::Add, 1, 7, false, 1,
-                                         true},  // above the maximum: kept
-                             CountedCase{5, 5, Op::Refill, 0, 5, false, 0, true},
-                             CountedCase{5, 2, Op::Refill, 0, 5, false, 1, false},
-                             CountedCase{8, 5, Op::Add, 10, 8, false, 1, false},
-                             CountedCase{8, 5, Op::Use, 1, 4, false, 1, false},
-                             CountedCase{8, 8, Op::Use, 1, 7, true, 1, true},
-                             CountedCase{8, 3, Op::Refill, 0, 8, false, 1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Lives, CountedLives,
+    ::testing::Values(
+        // max, energy, op, n -> energy, clock restarts, events, full before
+        CountedCase{5, 5, Op::Use, 1, 4, true, 1, true},
+        CountedCase{5, 4, Op::Use, 1, 3, false, 1, false},
+        CountedCase{5, 4, Op::Add, 3, 5, false, 1, false},
+        CountedCase{5, 4, Op::Add, 1, 5, false, 1, false},
+        CountedCase{5, 7, Op::Add, 1, 7, false, 1, true},  // above the maximum: kept
+        CountedCase{5, 5, Op::Refill, 0, 5, false, 0, true},
+        CountedCase{5, 2, Op::Refill, 0, 5, false, 1, false},
+        CountedCase{8, 5, Op::Add, 10, 8, false, 1, false},
+        CountedCase{8, 5, Op::Use, 1, 4, false, 1, false},
+        CountedCase{8, 8, Op::Use, 1, 7, true, 1, true},
+        CountedCase{8, 3, Op::Refill, 0, 8, false, 1, false}),
+    [](const ::testing::TestParamInfo<CountedCase>& info) { return NameOf(info.param); });
 
 TEST_F(LivesTest, UnlimitedLivesIgnoreUseAndAddAndCountAsFull) {
     wallet.energy = 0;
