@@ -38,10 +38,11 @@ bool IsCounted(ItemType kind) {
     return kind >= ItemType::Rocket && kind <= ItemType::Dice;
 }
 
-void LogIgnored(const char* what, ItemType kind, int n) {
+void LogIgnored(const char* what, ItemType kind, int n, const char* why) {
     engine::LogWarning(std::string(what) + ": item type " + std::to_string(static_cast<int>(kind)) +
-                       " has no booster record of its own; " + std::to_string(n) + " ignored");
+                       " " + why + "; " + std::to_string(n) + " ignored");
 }
+constexpr const char* kNoRecord = "has no booster record of its own";
 
 }  // namespace
 
@@ -105,7 +106,7 @@ Booster& SaveManager::GetBooster(ItemType kind) {
 
 void SaveManager::AddBooster(ItemType kind, int n) {
     if (!IsCounted(kind)) {
-        LogIgnored("AddBooster", kind, n);
+        LogIgnored("AddBooster", kind, n, "is not counted");
         return;
     }
     GetBooster(kind).num += n;
@@ -113,7 +114,7 @@ void SaveManager::AddBooster(ItemType kind, int n) {
 
 void SaveManager::UseBooster(ItemType kind, int n) {
     if (!RecordOf(kind)) {
-        LogIgnored("UseBooster", kind, n);
+        LogIgnored("UseBooster", kind, n, kNoRecord);
         return;
     }
     // The flag alone stays set after a period ends; what counts is whether one runs now.
@@ -122,7 +123,7 @@ void SaveManager::UseBooster(ItemType kind, int n) {
 
 void SaveManager::AddUnlimitedBooster(ItemType kind, int seconds) {
     if (!RecordOf(kind)) {
-        LogIgnored("AddUnlimitedBooster", kind, seconds);
+        LogIgnored("AddUnlimitedBooster", kind, seconds, kNoRecord);
         return;
     }
     Booster& b = GetBooster(kind);
