@@ -1,0 +1,33 @@
+#include "level/BoardGeometry.h"
+
+#include <array>
+
+namespace {
+// The reference screen the level scene is laid out for.
+constexpr float kRefWidth = 720.f, kRefHeight = 1280.f, kAspectLimit = 0.5625f;
+}  // namespace
+
+engine::Vec3 CellPoint(int x, int y, int width, int height) {
+    return {(x - width / 2.f) * kCellSize + kCellSize / 2,
+            (y - height / 2.f) * kCellSize + kCellSize / 2, 0};
+}
+
+ScreenFit FitScreen(float screenWidth, float screenHeight) {
+    ScreenFit fit;
+    if (screenWidth <= 0 || screenHeight <= 0) return fit;
+    fit.screenScale = (kRefHeight * screenWidth) / (kRefWidth * screenHeight);
+    fit.narrow = screenWidth / screenHeight < kAspectLimit;
+    fit.touchScale = kRefWidth / screenWidth;
+    if (fit.screenScale > 1) fit.touchScale *= fit.screenScale;
+    return fit;
+}
+
+int BackgroundEntry(int level) {
+    static constexpr std::array<int, 6> kThresholds{0, 50, 200, 500, 1000, 2000};
+    int entry = 0;
+    for (size_t i = 0; i < kThresholds.size(); ++i)
+        if (kThresholds[i] < level) entry = static_cast<int>(i);
+    return entry;
+}
+
+bool AcceptsGameRate(float rate) { return rate > 0.5f && rate < 5.f; }
