@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace level {
+
 namespace {
 // The reference screen the level scene is laid out for.
 constexpr float kRefWidth = 720.f, kRefHeight = 1280.f, kAspectLimit = 0.5625f;
@@ -30,4 +32,8 @@ int BackgroundEntry(int level) {
     return entry;
 }
 
-bool AcceptsGameRate(float rate) { return rate > 0.5f && rate < 5.f; }
+bool AcceptsGameRate(float rate) {
+    return rate > 0.5f && rate < 5.f;
+}
+
+}  // namespace level

@@ -4,6 +4,8 @@
 
 #include "engine/Math.h"
 
+namespace level {
+
 constexpr float kCellSize = 80.f;
 
 // Centre of cell (x, y) on a W x H board, with W / 2 and H / 2 as real halves.
@@ -27,3 +29,5 @@ int BackgroundEntry(int level);
 
 // The remote level speed is used only strictly between 0.5 and 5.
 bool AcceptsGameRate(float rate);
+
+}  // namespace level

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace level {
+
 constexpr int kBoardColumns = 9;
 constexpr int kBoardRows = 11;
 
@@ -13,10 +15,13 @@ using Grid = std::array<std::array<T, kBoardRows>, kBoardColumns>;
 
 template <class T>
 void FillGrid(Grid<T>& g, const T& value) {
-    for (auto& column : g) column.fill(value);
+    for (auto& column : g)
+        column.fill(value);
 }
 
 // Inside the 9 x 11 allocation (not necessarily inside the level's board).
 constexpr bool InGrid(int x, int y) {
     return x >= 0 && x < kBoardColumns && y >= 0 && y < kBoardRows;
 }
+
+}  // namespace level

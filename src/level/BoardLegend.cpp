@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+namespace level {
+
 namespace {
-constexpr std::string_view kColours = "RYBGP";  // colours 1 to 5
+constexpr std::string_view kColours = "RYBGP";   // colours 1 to 5
 constexpr std::string_view kSpecials = "-|TLF";  // special types 1 to 5
 }  // namespace
 
@@ -19,10 +21,14 @@ char PieceChar(int kind, int type, int specialType) {
 
 char BoardCodeChar(int code) {
     switch (code) {
-        case -1: return '#';
-        case -2: return 'S';
-        case -3: return 'X';
-        default: return '.';
+        case -1:
+            return '#';
+        case -2:
+            return 'S';
+        case -3:
+            return 'X';
+        default:
+            return '.';
     }
 }
 
@@ -34,14 +40,28 @@ std::optional<LegendCell> ReadLegendChar(char c) {
         cell.specialType = static_cast<int>(j) + 1;
     } else {
         switch (c) {
-            case 'k': cell.kindPiece = true; break;
-            case '.': cell.leftEmpty = true; break;
-            case '?': break;
-            case '#': cell.boardCode = -1; break;
-            case 'S': cell.boardCode = -2; break;
-            case 'X': cell.boardCode = -3; break;
-            default: return std::nullopt;
+            case 'k':
+                cell.kindPiece = true;
+                break;
+            case '.':
+                cell.leftEmpty = true;
+                break;
+            case '?':
+                break;
+            case '#':
+                cell.boardCode = -1;
+                break;
+            case 'S':
+                cell.boardCode = -2;
+                break;
+            case 'X':
+                cell.boardCode = -3;
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return cell;
 }
+
+}  // namespace level

@@ -15,6 +15,8 @@
 
 #include <optional>
 
+namespace level {
+
 // The letter of a plain colour 1 to 5; '?' for any other value.
 char ColourChar(int colour);
 // The character of a piece: plain by colour, special by its special type, else 'k'.
@@ -24,10 +26,12 @@ char BoardCodeChar(int code);
 
 // What a picture character stands for.
 struct LegendCell {
-    int boardCode = 0;        // 0 ordinary, or -1, -2, -3
-    int colour = 0;           // 1 to 5 for a plain piece
-    int specialType = 0;      // 1 to 5 for a special piece
-    bool kindPiece = false;   // 'k'
-    bool leftEmpty = false;   // '.': the initial fill leaves the cell empty
+    int boardCode = 0;       // 0 ordinary, or -1, -2, -3
+    int colour = 0;          // 1 to 5 for a plain piece
+    int specialType = 0;     // 1 to 5 for a special piece
+    bool kindPiece = false;  // 'k'
+    bool leftEmpty = false;  // '.': the initial fill leaves the cell empty
 };
 std::optional<LegendCell> ReadLegendChar(char c);
+
+}  // namespace level

@@ -2,6 +2,8 @@
 
 #include "level/MapData.h"
 
+namespace level {
+
 CornerGrid FullOutline(int width, int height) {
     CornerGrid g(width + 1, std::vector<int>(height + 1, 0));
     for (int c = 0; c <= width; ++c) {
@@ -39,12 +41,11 @@ int CutCornerCode(int code, int position) {
         int code, to[4];
     };
     static constexpr Row kRows[] = {
-        {1, {36, 25, 15, 6}},   {3, {42, k, k, k}},    {4, {40, k, k, k}},
-        {5, {23, 77, 17, k}},   {6, {24, 67, 7, k}},   {7, {0, 12, 12, 12}},
-        {11, {35, 26, 16, 5}},  {15, {57, 3, k, k}},   {16, {47, 4, k, k}},
-        {17, {2, 10, k, k}},    {25, {37, k, k, k}},   {26, {27, k, k, k}},
-        {27, {k, k, 40, 32}},   {37, {k, k, 42, 30}},  {47, {k, 40, k, 2}},
-        {57, {k, 42, k, 0}},    {67, {30, 12, 12, 12}}, {77, {32, k, 10, k}},
+        {1, {36, 25, 15, 6}},   {3, {42, k, k, k}},   {4, {40, k, k, k}},    {5, {23, 77, 17, k}},
+        {6, {24, 67, 7, k}},    {7, {0, 12, 12, 12}}, {11, {35, 26, 16, 5}}, {15, {57, 3, k, k}},
+        {16, {47, 4, k, k}},    {17, {2, 10, k, k}},  {25, {37, k, k, k}},   {26, {27, k, k, k}},
+        {27, {k, k, 40, 32}},   {37, {k, k, 42, 30}}, {47, {k, 40, k, 2}},   {57, {k, 42, k, 0}},
+        {67, {30, 12, 12, 12}}, {77, {32, k, 10, k}},
     };
     if (position < 1 || position > 4) return code;
     for (const Row& row : kRows)
@@ -69,7 +70,8 @@ CornerGrid OutlineOf(int width, int height, const Grid<bool>& covered) {
 CornerGrid BoardOutline(const MapData& data) {
     Grid<bool> covered{};
     for (int x = 0; x < data.width; ++x)
-        for (int y = 0; y < data.height; ++y) covered[x][y] = data.BoardCodeAt(x, y) >= 0;
+        for (int y = 0; y < data.height; ++y)
+            covered[x][y] = data.BoardCodeAt(x, y) >= 0;
     return OutlineOf(data.width, data.height, covered);
 }
 
@@ -78,7 +80,8 @@ std::vector<int> GroundData(const CornerGrid& corners) {
     if (corners.empty()) return out;
     const size_t columns = corners.size(), rows = corners[0].size();
     for (size_t r = 0; r < rows; ++r)
-        for (size_t c = 0; c < columns; ++c) out.push_back(corners[c][r]);
+        for (size_t c = 0; c < columns; ++c)
+            out.push_back(corners[c][r]);
     return out;
 }
 
@@ -91,3 +94,5 @@ CornerGrid CornersOf(int width, int height, const std::vector<int>& groundData) 
         }
     return g;
 }
+
+}  // namespace level

@@ -8,6 +8,8 @@
 
 #include "level/BoardGrid.h"
 
+namespace level {
+
 struct MapData;
 
 // Indexed [c][r]: corner column c from the left (0 to W), corner row r from the top (0 to H).
@@ -26,3 +28,5 @@ CornerGrid BoardOutline(const MapData& data);
 // Between a corner grid and the file's row-major `groundData`.
 std::vector<int> GroundData(const CornerGrid& corners);
 CornerGrid CornersOf(int width, int height, const std::vector<int>& groundData);
+
+}  // namespace level

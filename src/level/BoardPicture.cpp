@@ -7,6 +7,8 @@
 #include "level/BoardLegend.h"
 #include "level/BoardOutline.h"
 
+namespace level {
+
 MapData LevelFromPicture(std::string_view picture) {
     std::vector<std::string> rows;
     std::string row;
@@ -33,7 +35,8 @@ MapData LevelFromPicture(std::string_view picture) {
     d.width = w;
     d.height = h;
     d.targets = {{1, 10}};
-    for (int k = 1; k <= 5; ++k) d.creators.push_back({k, 1});
+    for (int k = 1; k <= 5; ++k)
+        d.creators.push_back({k, 1});
     d.boradData.assign(static_cast<size_t>(w * h), 0);
     for (int top = 0; top < h; ++top) {
         for (int x = 0; x < w; ++x) {
@@ -52,3 +55,5 @@ MapData LevelFromPicture(std::string_view picture) {
     d.groundData = GroundData(BoardOutline(d));
     return d;
 }
+
+}  // namespace level

@@ -16,5 +16,9 @@
 
 #include "level/MapData.h"
 
+namespace level {
+
 // Throws std::invalid_argument for ragged rows, an unknown character or a size beyond 9 x 11.
 MapData LevelFromPicture(std::string_view picture);
+
+}  // namespace level

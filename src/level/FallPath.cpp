@@ -2,6 +2,8 @@
 
 #include "level/BoardGeometry.h"
 
+namespace level {
+
 FallPlan PlanFall(const std::vector<engine::Vec2>& path) {
     using Kind = FallSegment::Kind;
     FallPlan plan;
@@ -43,3 +45,5 @@ FallPlan PlanFall(const std::vector<engine::Vec2>& path) {
     if (pending) flush(0.08f);
     return plan;
 }
+
+}  // namespace level

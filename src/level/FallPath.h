@@ -8,6 +8,8 @@
 
 #include "engine/Math.h"
 
+namespace level {
+
 struct FallSegment {
     enum class Kind {
         Pause,     // a wait of `duration`
@@ -26,3 +28,5 @@ struct FallPlan {
 };
 
 FallPlan PlanFall(const std::vector<engine::Vec2>& path);
+
+}  // namespace level

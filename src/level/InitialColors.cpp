@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace level {
+
 namespace {
 
 int ColourAt(const Grid<int>& plan, int width, int height, int x, int y) {
@@ -16,8 +18,10 @@ bool CompletesMatch(const Grid<int>& plan, int width, int height, int x, int y, 
     auto same = [&](int cx, int cy) { return ColourAt(plan, width, height, cx, cy) == colour; };
     auto run = [&](int dx, int dy) {
         int n = 1;
-        for (int i = 1; same(x + i * dx, y + i * dy); ++i) ++n;
-        for (int i = 1; same(x - i * dx, y - i * dy); ++i) ++n;
+        for (int i = 1; same(x + i * dx, y + i * dy); ++i)
+            ++n;
+        for (int i = 1; same(x - i * dx, y - i * dy); ++i)
+            ++n;
         return n;
     };
     if (run(1, 0) >= 3 || run(0, 1) >= 3) return true;
@@ -67,3 +71,5 @@ bool HasReadyMatch(const Grid<int>& plan, int width, int height) {
     }
     return false;
 }
+
+}  // namespace level

@@ -8,6 +8,8 @@
 #include "engine/Random.h"
 #include "level/BoardGrid.h"
 
+namespace level {
+
 // Whether `colour` at (x, y) completes a run of three along x or y, or a 2 x 2 square, with
 // the colours already in the plan.
 bool CompletesMatch(const Grid<int>& plan, int width, int height, int x, int y, int colour);
@@ -21,3 +23,5 @@ void PlanColours(Grid<int>& plan, int width, int height, const std::vector<int>&
 
 // Whether the plan holds a run of three or a 2 x 2 square of one colour anywhere.
 bool HasReadyMatch(const Grid<int>& plan, int width, int height);
+
+}  // namespace level

@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "level/LevelFile.h"
 
+namespace level {
+
 const MapData* LevelDataStore::GetMapData(int level) {
     if (m_mapData && m_cachedLevel == level && m_stage == 0) return &*m_mapData;
     return Parse(level, 0);
@@ -23,8 +25,7 @@ const MapData* LevelDataStore::Parse(int level, int stage) {
     else
         data = ReadMapData(*text, fault_);
     if (!data) {
-        engine::LogError("Level " + std::to_string(level) + " (" + path +
-                         ") refused: " + fault_);
+        engine::LogError("Level " + std::to_string(level) + " (" + path + ") refused: " + fault_);
         return nullptr;
     }
     ApplyDifficultyRule(level, *data);
@@ -33,3 +34,5 @@ const MapData* LevelDataStore::Parse(int level, int stage) {
     m_mapData = std::move(*data);
     return &*m_mapData;
 }
+
+}  // namespace level

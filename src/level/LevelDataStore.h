@@ -10,8 +10,10 @@
 
 #include "level/MapData.h"
 
+namespace level {
+
 class LevelDataStore {
-public:
+  public:
     // Reads the text of a resource path ("maps/map7"); nothing when it does not exist.
     using Reader = std::function<std::optional<std::string>(const std::string& path)>;
 
@@ -27,7 +29,7 @@ public:
     int CachedLevel() const { return m_cachedLevel; }
     int Stage() const { return m_stage; }
 
-private:
+  private:
     const MapData* Parse(int level, int stage);
 
     Reader reader_;
@@ -36,3 +38,5 @@ private:
     std::optional<MapData> m_mapData;
     std::string fault_;
 };
+
+}  // namespace level

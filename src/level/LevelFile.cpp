@@ -6,6 +6,8 @@
 
 #include "level/BoardGrid.h"
 
+namespace level {
+
 namespace {
 
 using json = nlohmann::json;
@@ -15,7 +17,9 @@ constexpr int kMaxCreatorWeight = 1000;
 constexpr int kMaxTargets = 4;
 constexpr int kMaxTargetType = 53;
 
-std::string Str(int v) { return std::to_string(v); }
+std::string Str(int v) {
+    return std::to_string(v);
+}
 
 // A JSON integer that fits an int.
 bool AsInt(const json& j, int& out) {
@@ -32,7 +36,7 @@ bool AsInt(const json& j, int& out) {
 
 // Reads the fields of one JSON object into a record, refusing values of the wrong type.
 class FieldReader {
-public:
+  public:
     FieldReader(const json& obj, std::string where, std::string& fault)
         : obj_(obj), where_(std::move(where)), fault_(fault) {}
 
@@ -69,7 +73,7 @@ public:
         return false;
     }
 
-private:
+  private:
     const json& obj_;
     std::string where_;
     std::string& fault_;
@@ -116,7 +120,7 @@ struct Cells {
 };
 
 class Checker {
-public:
+  public:
     explicit Checker(const MapData& d) : d_(d) {}
 
     std::string Run() {
@@ -128,8 +132,8 @@ public:
         if (d_.difficulty < 0 || d_.difficulty > 2)
             return "difficulty " + Str(d_.difficulty) + " is outside 0 to 2";
         if (d_.targets.empty() || d_.targets.size() > kMaxTargets)
-            return "targets holds " + std::to_string(d_.targets.size()) +
-                   " goals, not 1 to " + Str(kMaxTargets);
+            return "targets holds " + std::to_string(d_.targets.size()) + " goals, not 1 to " +
+                   Str(kMaxTargets);
         for (size_t i = 0; i < d_.targets.size(); ++i) {
             const Target& t = d_.targets[i];
             std::string at = "targets[" + std::to_string(i) + "]: ";
@@ -146,8 +150,8 @@ public:
         }
         const size_t cells = static_cast<size_t>(d_.width) * d_.height;
         if (d_.boradData.size() != cells)
-            return "boradData holds " + std::to_string(d_.boradData.size()) +
-                   " codes, not " + std::to_string(cells);
+            return "boradData holds " + std::to_string(d_.boradData.size()) + " codes, not " +
+                   std::to_string(cells);
         for (size_t i = 0; i < cells; ++i) {
             int c = d_.boradData[i];
             if (c > kCellOrdinary || c < kCellClosed)
@@ -156,8 +160,8 @@ public:
         }
         const size_t corners = static_cast<size_t>(d_.width + 1) * (d_.height + 1);
         if (d_.groundData.size() != corners)
-            return "groundData holds " + std::to_string(d_.groundData.size()) +
-                   " codes, not " + std::to_string(corners);
+            return "groundData holds " + std::to_string(d_.groundData.size()) + " codes, not " +
+                   std::to_string(corners);
         for (size_t i = 0; i < corners; ++i) {
             int c = d_.groundData[i];
             if (c < 0 || c > 99)
@@ -180,7 +184,7 @@ public:
         return {};
     }
 
-private:
+  private:
     using Rule = std::string (Checker::*)(const ObjElement&) const;
 
     std::string Layer(const char* name, const std::vector<ObjElement>& list, Rule rule) const {
@@ -188,8 +192,8 @@ private:
             const ObjElement& o = list[i];
             std::string at = std::string(name) + "[" + std::to_string(i) + "]: ";
             if (!OnBoard(o.x, o.y))
-                return at + "cell (" + Str(o.x) + ", " + Str(o.y) + ") is outside the " +
-                       Size() + " board";
+                return at + "cell (" + Str(o.x) + ", " + Str(o.y) + ") is outside the " + Size() +
+                       " board";
             if (rule) {
                 std::string f = (this->*rule)(o);
                 if (!f.empty()) return at + f;
@@ -228,11 +232,20 @@ private:
             // The head cell is (x, y); the body runs the way the type says.
             Cells c{o.x, o.y, o.x, o.y};
             switch (o.type) {
-                case 1: c.x0 = o.x - *n + 1; break;
-                case 2: c.x1 = o.x + *n - 1; break;
-                case 3: c.y1 = o.y + *n - 1; break;
-                case 4: c.y0 = o.y - *n + 1; break;
-                default: return {};
+                case 1:
+                    c.x0 = o.x - *n + 1;
+                    break;
+                case 2:
+                    c.x1 = o.x + *n - 1;
+                    break;
+                case 3:
+                    c.y1 = o.y + *n - 1;
+                    break;
+                case 4:
+                    c.y0 = o.y - *n + 1;
+                    break;
+                default:
+                    return {};
             }
             return Footprint(c, "ruler");
         }
@@ -278,20 +291,26 @@ private:
 std::optional<std::pair<int, int>> BigObstacleSize(int kind) {
     switch (kind) {
         case 6:
-        case 12: return std::pair{3, 3};
-        case 11: return std::pair{3, 2};
+        case 12:
+            return std::pair{3, 3};
+        case 11:
+            return std::pair{3, 2};
         default:
             if (kind >= 0 && kind <= 10) return std::pair{2, 2};
             return std::nullopt;
     }
 }
 
-std::string LevelPath(int level) { return "maps/map" + std::to_string(level); }
+std::string LevelPath(int level) {
+    return "maps/map" + std::to_string(level);
+}
 
 std::optional<int> SpecifiedInt(std::string_view text) {
     // Allow the blanks a hand-edited file may carry around the number.
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     int v = 0;
@@ -333,7 +352,9 @@ std::optional<WindowConfig> ParseWindowConfig(std::string_view text, std::string
     return std::nullopt;
 }
 
-std::string CheckMapData(const MapData& data) { return Checker(data).Run(); }
+std::string CheckMapData(const MapData& data) {
+    return Checker(data).Run();
+}
 
 namespace {
 
@@ -350,26 +371,25 @@ std::optional<MapData> ReadRecord(const json& j, std::string& fault) {
     auto objs = [&](const json& e, const std::string& where, ObjElement& out) {
         return ReadObj(e, where, out, fault);
     };
-    bool ok = r.Int("mode", d.mode) && r.Int("width", d.width) && r.Int("height", d.height) &&
-              r.Int("move", d.move) && r.Int("difficulty", d.difficulty) &&
-              r.List("targets", d.targets,
-                     [&](const json& e, const std::string& w, Target& out) {
-                         return ReadTarget(e, w, out, fault);
-                     }) &&
-              r.List("creators", d.creators,
-                     [&](const json& e, const std::string& w, Creator& out) {
-                         return ReadCreator(e, w, out, fault);
-                     });
+    bool ok =
+        r.Int("mode", d.mode) && r.Int("width", d.width) && r.Int("height", d.height) &&
+        r.Int("move", d.move) && r.Int("difficulty", d.difficulty) &&
+        r.List("targets", d.targets,
+               [&](const json& e, const std::string& w, Target& out) {
+                   return ReadTarget(e, w, out, fault);
+               }) &&
+        r.List("creators", d.creators, [&](const json& e, const std::string& w, Creator& out) {
+            return ReadCreator(e, w, out, fault);
+        });
     if (ok && !j.contains("boradData")) ok = r.Fail("boradData is missing");
     if (ok && !j.contains("groundData")) ok = r.Fail("groundData is missing");
-    ok = ok && r.List("boradData", d.boradData, ints) &&
-         r.List("groundData", d.groundData, ints) && r.List("objBoxes", d.objBoxes, objs) &&
-         r.List("objObstacles", d.objObstacles, objs) &&
-         r.List("objBigObstacles", d.objBigObstacles, objs) &&
-         r.List("objCage", d.objCage, objs) && r.List("objPaoPao", d.objPaoPao, objs) &&
-         r.List("objFloor", d.objFloor, objs) && r.List("objGrass", d.objGrass, objs) &&
-         r.List("objRubber", d.objRubber, objs) && r.List("objIce", d.objIce, objs) &&
-         r.List("objTp", d.objTp, objs) && r.List("objSetup", d.objSetup, objs);
+    ok = ok && r.List("boradData", d.boradData, ints) && r.List("groundData", d.groundData, ints) &&
+         r.List("objBoxes", d.objBoxes, objs) && r.List("objObstacles", d.objObstacles, objs) &&
+         r.List("objBigObstacles", d.objBigObstacles, objs) && r.List("objCage", d.objCage, objs) &&
+         r.List("objPaoPao", d.objPaoPao, objs) && r.List("objFloor", d.objFloor, objs) &&
+         r.List("objGrass", d.objGrass, objs) && r.List("objRubber", d.objRubber, objs) &&
+         r.List("objIce", d.objIce, objs) && r.List("objTp", d.objTp, objs) &&
+         r.List("objSetup", d.objSetup, objs);
     if (!ok) return std::nullopt;
     fault = CheckMapData(d);
     if (!fault.empty()) return std::nullopt;
@@ -392,3 +412,5 @@ void ApplyDifficultyRule(int level, MapData& data) {
     if (level % 10 == 5) data.difficulty = 1;
     if (level % 10 == 9) data.difficulty = 2;
 }
+
+}  // namespace level

@@ -11,6 +11,8 @@
 
 #include "level/MapData.h"
 
+namespace level {
+
 // "maps/map" followed by the level number, no leading zeros.
 std::string LevelPath(int level);
 
@@ -40,3 +42,5 @@ std::optional<std::pair<int, int>> BigObstacleSize(int kind);
 
 // A `specified` text that must hold an integer: empty when it is blank or not a whole integer.
 std::optional<int> SpecifiedInt(std::string_view text);
+
+}  // namespace level

@@ -1,5 +1,7 @@
 #include "level/MapData.h"
 
+namespace level {
+
 namespace {
 
 nlohmann::ordered_json Objects(const std::vector<ObjElement>& list) {
@@ -24,9 +26,11 @@ nlohmann::ordered_json ToJson(const MapData& d) {
     j["move"] = d.move;
     j["difficulty"] = d.difficulty;
     j["targets"] = nlohmann::ordered_json::array();
-    for (const Target& t : d.targets) j["targets"].push_back({{"type", t.type}, {"num", t.num}});
+    for (const Target& t : d.targets)
+        j["targets"].push_back({{"type", t.type}, {"num", t.num}});
     j["creators"] = nlohmann::ordered_json::array();
-    for (const Creator& c : d.creators) j["creators"].push_back({{"k", c.k}, {"v", c.v}});
+    for (const Creator& c : d.creators)
+        j["creators"].push_back({{"k", c.k}, {"v", c.v}});
     j["boradData"] = d.boradData;
     j["groundData"] = d.groundData;
     j["objBoxes"] = Objects(d.objBoxes);
@@ -42,3 +46,5 @@ nlohmann::ordered_json ToJson(const MapData& d) {
     j["objSetup"] = Objects(d.objSetup);
     return j;
 }
+
+}  // namespace level

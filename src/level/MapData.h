@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace level {
+
 // One goal: its type and how many units it asks for.
 struct Target {
     int type = 0;
@@ -71,3 +73,5 @@ struct MapData {
 
 // The record as the editor writes it, keys in record order.
 nlohmann::ordered_json ToJson(const MapData& data);
+
+}  // namespace level

@@ -2,6 +2,8 @@
 
 #include "level/BoardGeometry.h"
 
+using namespace level;
+
 using engine::Vec3;
 
 TEST(BoardGeometry, CellPointsCentreTheBoard) {
@@ -41,10 +43,11 @@ TEST(BoardGeometry, ScreenFitScalesOnlyNarrowScreens) {
 }
 
 TEST(BoardGeometry, BackgroundEntryByLevel) {
-    const std::pair<int, int> cases[] = {{1, 0},    {50, 0},   {51, 1},   {200, 1}, {201, 2},
-                                         {500, 2},  {501, 3},  {1000, 3}, {1001, 4},
-                                         {2000, 4}, {2001, 5}};
-    for (auto [level, entry] : cases) EXPECT_EQ(BackgroundEntry(level), entry) << level;
+    const std::pair<int, int> cases[] = {{1, 0},    {50, 0},   {51, 1},  {200, 1},
+                                         {201, 2},  {500, 2},  {501, 3}, {1000, 3},
+                                         {1001, 4}, {2000, 4}, {2001, 5}};
+    for (auto [level, entry] : cases)
+        EXPECT_EQ(BackgroundEntry(level), entry) << level;
 }
 
 TEST(BoardGeometry, GameRateOnlyStrictlyInsideItsRange) {

@@ -3,13 +3,16 @@
 #include "level/BoardOutline.h"
 #include "level/BoardPicture.h"
 
+using namespace level;
+
 namespace {
 
 // Corner rows from the top, as the tiles are laid out.
 std::vector<std::vector<int>> Rows(const CornerGrid& g) {
     std::vector<std::vector<int>> rows(g[0].size());
     for (size_t r = 0; r < g[0].size(); ++r)
-        for (size_t c = 0; c < g.size(); ++c) rows[r].push_back(g[c][r]);
+        for (size_t c = 0; c < g.size(); ++c)
+            rows[r].push_back(g[c][r]);
     return rows;
 }
 
@@ -26,8 +29,7 @@ TEST(BoardOutline, SmallRectanglesAndCuts) {
     Grid<bool> none{};
     EXPECT_EQ(Rows(OutlineOf(1, 1, none)), (std::vector<std::vector<int>>{{8, 8}, {8, 8}}));
 
-    EXPECT_EQ(Rows(FullOutline(2, 1)),
-              (std::vector<std::vector<int>>{{10, 7, 2}, {30, 27, 42}}));
+    EXPECT_EQ(Rows(FullOutline(2, 1)), (std::vector<std::vector<int>>{{10, 7, 2}, {30, 27, 42}}));
     Grid<bool> left = AllCovered();
     left[1][0] = false;
     EXPECT_EQ(Rows(OutlineOf(2, 1, left)),

@@ -2,6 +2,8 @@
 
 #include "level/FallPath.h"
 
+using namespace level;
+
 using engine::Vec2;
 using Kind = FallSegment::Kind;
 
@@ -20,12 +22,14 @@ TEST(FallPath, LandingTimes) {
         {"two single cells add up as one fall", {{0, -1}, {0, -1}}, 0.285f},
         {"two cells then a slide", {{0, -2}, {-1, -1}}, 0.285f + 0.07225f * 1.3f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(PlanFall(c.path).seconds, c.seconds, 1e-5f) << c.name;
+    for (const Case& c : cases)
+        EXPECT_NEAR(PlanFall(c.path).seconds, c.seconds, 1e-5f) << c.name;
 }
 
 TEST(FallPath, WaitsNeverActivateAndMovesEndOnTheCell) {
     FallPlan waits = PlanFall({{0, 0}, {0, 0}, {0, 0}});
-    for (const FallSegment& s : waits.segments) EXPECT_EQ(s.kind, Kind::Pause);
+    for (const FallSegment& s : waits.segments)
+        EXPECT_EQ(s.kind, Kind::Pause);
 
     FallPlan fall = PlanFall({{0, 0}, {0, -2}, {1, -1}, {0, -1}});
     Vec2 total{};

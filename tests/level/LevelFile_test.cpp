@@ -7,6 +7,8 @@
 #include "level/LevelDataStore.h"
 #include "level/LevelFile.h"
 
+using namespace level;
+
 using nlohmann::json;
 
 namespace {
@@ -53,8 +55,8 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
         std::function<void(json&)> breakIt;
     };
     auto obj = [](int kind, int type, int level, std::string spec, int x, int y) {
-        return json{{"kind", kind}, {"type", type},   {"level", level},
-                    {"specified", spec}, {"x", x}, {"y", y}};
+        return json{{"kind", kind},      {"type", type}, {"level", level},
+                    {"specified", spec}, {"x", x},       {"y", y}};
     };
     const Case cases[] = {
         {"width 10 is outside 1 to 9", [](json& f) { f["width"] = 10; }},
@@ -69,8 +71,10 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
         {"groundData holds 11 codes, not 12", [](json& f) { f["groundData"].erase(0); }},
         {"groundData[0]: code -5", [](json& f) { f["groundData"][0] = -5; }},
         {"groundData is missing", [](json& f) { f.erase("groundData"); }},
-        {"targets holds 5 goals", [](json& f) {
-             for (int i = 0; i < 4; ++i) f["targets"].push_back({{"type", 2}, {"num", 1}});
+        {"targets holds 5 goals",
+         [](json& f) {
+             for (int i = 0; i < 4; ++i)
+                 f["targets"].push_back({{"type", 2}, {"num", 1}});
          }},
         {"targets holds 0 goals", [](json& f) { f["targets"] = json::array(); }},
         {"targets[0]: type 54", [](json& f) { f["targets"][0]["type"] = 54; }},
@@ -85,7 +89,8 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
          [&](json& f) { f["objBoxes"] = {obj(9, 0, 0, "two", 0, 0)}; }},
         {"spawn count \"1.5\" is not an integer",
          [&](json& f) { f["objSetup"] = {obj(1, 0, 0, "1.5", 0, 1)}; }},
-        {"specified is not a text", [&](json& f) {
+        {"specified is not a text",
+         [&](json& f) {
              f["objSetup"] = {obj(1, 0, 0, "", 0, 1)};
              f["objSetup"][0]["specified"] = 3;
          }},
@@ -95,7 +100,8 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
         {"missile covers cells (0, 2)",
          [&](json& f) { f["objObstacles"] = {obj(7, 1, 1, "3", 0, 1)}; }},
         {"missile colour 6", [&](json& f) { f["objObstacles"] = {obj(7, 6, 1, "", 0, 0)}; }},
-        {"big obstacle kind 6 covers", [&](json& f) { f["objBigObstacles"] = {obj(6, 0, 0, "", 0, 1)}; }},
+        {"big obstacle kind 6 covers",
+         [&](json& f) { f["objBigObstacles"] = {obj(6, 0, 0, "", 0, 1)}; }},
         {"big obstacle kind 0 covers cells (2, 0) to (3, 1)",
          [&](json& f) { f["objBigObstacles"] = {obj(0, 0, 0, "", 2, 1)}; }},
         {"window \"RED:x:2:2\": count",
@@ -120,8 +126,8 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
 TEST(LevelFile, SoundObjectsPass) {
     json file = SoundFile();
     auto obj = [](int kind, int type, int level, std::string spec, int x, int y) {
-        return json{{"kind", kind}, {"type", type},   {"level", level},
-                    {"specified", spec}, {"x", x}, {"y", y}};
+        return json{{"kind", kind},      {"type", type}, {"level", level},
+                    {"specified", spec}, {"x", x},       {"y", y}};
     };
     file["objObstacles"] = {obj(3, 2, 1, "3", 0, 0), obj(3, 2, 2, "9", 0, 1),
                             obj(7, 5, 2, "6", 2, 1)};

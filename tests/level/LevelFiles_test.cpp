@@ -8,6 +8,8 @@
 #include "level/BoardOutline.h"
 #include "level/LevelFile.h"
 
+using namespace level;
+
 namespace {
 
 constexpr int kAuthoredLevels = 20;
