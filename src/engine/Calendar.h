@@ -40,7 +40,8 @@ public:
     DateTime ToLocal(TimePoint t) const;
     TimePoint FromLocal(const DateTime& d) const;
 
-    // Tests and the headless program: a fixed clock that moves only when told.
+    // Tests and the headless program: a fixed clock that moves only when told. Advance on
+    // the system clock fixes the clock at the current time first.
     void SetFixedNow(TimePoint t);
     void Advance(std::chrono::seconds s);
     void UseSystemClock();
@@ -52,7 +53,8 @@ public:
     int FirstDayOfWeek() const { return firstDay_; }
     WeekRule Rule() const { return rule_; }
 
-    // The week number of a date under the settings above.
+    // The week number of a date under the settings above. A week keeps one number across
+    // New Year, as locale calendars count: 31 December may be in week 1.
     int WeekOfYear(const DateTime& d) const;
     // Whole days from b's calendar date to a's (times of day dropped; negative when a is
     // earlier).

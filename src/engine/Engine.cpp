@@ -21,6 +21,16 @@ Engine::~Engine() {
     tween::SetManager(previous_ ? &previous_->tweens : nullptr);
 }
 
+void Engine::UseDataDir(const std::filesystem::path& dir) {
+    paths_.emplace(dir);
+    prefs = Prefs(paths_->Data("prefs.json"));
+}
+
+Paths& Engine::Paths() {
+    if (!paths_) paths_.emplace();
+    return *paths_;
+}
+
 Engine& Engine::Current() {
     assert(g_current && "no engine is running");
     return *g_current;

@@ -3,6 +3,16 @@
 // the platform plugs in. The game reaches it through Engine::Current(); tests make their
 // own, which becomes current for as long as it lives.
 
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/Audio.h"
+#include "engine/Calendar.h"
+#include "engine/Http.h"
+#include "engine/Paths.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -27,13 +37,24 @@ public:
     void Run(double seconds, float step = kStep);
     static constexpr float kStep = 1.f / 60.f;
 
+    // The data folder and the stored settings in it. Until a folder is chosen, settings are
+    // kept in memory and Paths() falls back to the user's data folder.
+    void UseDataDir(const std::filesystem::path& dir);
+    engine::Paths& Paths();
+
     Time time;
     Scheduler scheduler{time};
     TweenManager tweens;
+    Random random;
+    Calendar calendar;
+    Prefs prefs;
+    std::unique_ptr<Audio> audio = std::make_unique<SilentAudio>();
+    Http http{scheduler};  // after the scheduler: its answers are posted there
     SceneManager scenes;
 
 private:
     Engine* previous_ = nullptr;
+    std::optional<engine::Paths> paths_;
 };
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 // the scheduler, and dropped when the object that asked is gone by then.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 
@@ -37,7 +39,8 @@ public:
     using Done = std::function<void(const HttpResponse&)>;
 
     explicit Http(Scheduler& scheduler);
-    // Waits for requests in flight; their answers are not delivered.
+    // Cuts off requests in flight and waits for their threads; their answers are not
+    // delivered.
     ~Http();
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
@@ -57,8 +60,22 @@ public:
     };
 
 private:
+    // Callbacks stay on the main thread: workers only hand back the answer and its id.
+    struct Pending {
+        Done done;
+        ObjectRef owner;
+        bool owned = false;
+    };
+    struct Worker;
+
+    void Deliver(uint64_t id, const HttpResponse& response);
+    void Reap();
+
     Scheduler& scheduler_;
     std::shared_ptr<State> state_;
+    uint64_t nextId_ = 1;
+    std::map<uint64_t, Pending> pending_;
+    std::vector<std::unique_ptr<Worker>> workers_;
 };
 
 }  // namespace engine
