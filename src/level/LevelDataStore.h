@@ -13,7 +13,7 @@
 namespace level {
 
 class LevelDataStore {
-  public:
+public:
     // Reads the text of a resource path ("maps/map7"); nothing when it does not exist.
     using Reader = std::function<std::optional<std::string>(const std::string& path)>;
 
@@ -29,7 +29,7 @@ class LevelDataStore {
     int CachedLevel() const { return m_cachedLevel; }
     int Stage() const { return m_stage; }
 
-  private:
+private:
     const MapData* Parse(int level, int stage);
 
     Reader reader_;

@@ -36,7 +36,7 @@ bool AsInt(const json& j, int& out) {
 
 // Reads the fields of one JSON object into a record, refusing values of the wrong type.
 class FieldReader {
-  public:
+public:
     FieldReader(const json& obj, std::string where, std::string& fault)
         : obj_(obj), where_(std::move(where)), fault_(fault) {}
 
@@ -73,7 +73,7 @@ class FieldReader {
         return false;
     }
 
-  private:
+private:
     const json& obj_;
     std::string where_;
     std::string& fault_;
@@ -120,7 +120,7 @@ struct Cells {
 };
 
 class Checker {
-  public:
+public:
     explicit Checker(const MapData& d) : d_(d) {}
 
     std::string Run() {
@@ -184,7 +184,7 @@ class Checker {
         return {};
     }
 
-  private:
+private:
     using Rule = std::string (Checker::*)(const ObjElement&) const;
 
     std::string Layer(const char* name, const std::vector<ObjElement>& list, Rule rule) const {
