@@ -2,15 +2,30 @@
 
 #include <cassert>
 
+#include "engine/EngineComponents.h"
+#include "engine/ui/UiComponents.h"
+
 namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine() : previous_(g_current) {
+Engine::Engine()
+    : previous_(g_current),
+      resourceDirs_{engine::Paths::DefaultResourceDir()},
+      resources_(std::make_unique<engine::Resources>(resourceDirs_, components)),
+      sprites_(std::make_unique<SpriteAtlas>(resourceDirs_)) {
     g_current = this;
     tween::SetManager(&tweens);
+    RegisterEngineComponents(components);
+    RegisterUiComponents(components);
+}
+
+void Engine::AddResourceDir(const std::filesystem::path& dir) {
+    resourceDirs_.insert(resourceDirs_.begin(), dir);
+    resources_->AddDir(dir);
+    sprites_ = std::make_unique<SpriteAtlas>(resourceDirs_);
 }
 
 Engine::~Engine() {

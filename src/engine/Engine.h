@@ -9,14 +9,19 @@
 
 #include "engine/Audio.h"
 #include "engine/Calendar.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Http.h"
 #include "engine/Paths.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Scheduler.h"
 #include "engine/SceneManager.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -42,19 +47,34 @@ public:
     void UseDataDir(const std::filesystem::path& dir);
     engine::Paths& Paths();
 
+    // Resource folders in search order: folders added here come before the built-in one.
+    void AddResourceDir(const std::filesystem::path& dir);
+    const std::vector<std::filesystem::path>& ResourceDirs() const { return resourceDirs_; }
+    engine::Resources& Resources() { return *resources_; }
+    SpriteAtlas& Sprites() { return *sprites_; }
+
     Time time;
     Scheduler scheduler{time};
     TweenManager tweens;
     Random random;
     Calendar calendar;
     Prefs prefs;
+    // Component types by template name; the engine's own are registered on construction.
+    ComponentRegistry components;
     std::unique_ptr<Audio> audio = std::make_unique<SilentAudio>();
     Http http{scheduler};  // after the scheduler: its answers are posted there
     SceneManager scenes;
+    // The device screen; the platform resizes it.
+    Screen screen;
+    // Pointer and text input for the open and the persistent scene.
+    EventSystem events{scenes};
 
 private:
     Engine* previous_ = nullptr;
     std::optional<engine::Paths> paths_;
+    std::vector<std::filesystem::path> resourceDirs_;
+    std::unique_ptr<engine::Resources> resources_;
+    std::unique_ptr<SpriteAtlas> sprites_;
 };
 
 }  // namespace engine

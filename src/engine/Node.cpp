@@ -188,7 +188,9 @@ void Node::SetWorldPosition(Vec3 world) {
 }
 
 bool Node::ContainsWorldPoint(Vec2 world) const {
-    Vec2 local = WorldToLocal(world);
+    Affine m = WorldMatrix();
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // scaled to nothing
+    Vec2 local = m.Inverse().Apply(world);
     Vec2 s = RectSize();
     return std::fabs(local.x) <= s.x * 0.5f && std::fabs(local.y) <= s.y * 0.5f;
 }

@@ -86,7 +86,7 @@ public:
     // Whether a world point lies inside this node's rect.
     bool ContainsWorldPoint(Vec2 world) const;
 
-    // Components.
+    // Components. T may also be an interface a component implements (a pointer handler).
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
@@ -99,7 +99,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDying()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDying()) return t;
         return nullptr;
     }
     template <class T>
@@ -120,7 +120,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDying()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDying()) out.push_back(t);
         for (auto& ch : children_) ch->GetComponentsInChildren(out, includeInactive);
     }
     template <class T>
