@@ -1,6 +1,69 @@
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("match3");
+#include "app/Game.h"
+#include "app/GameScriptHost.h"
+#include "app/Options.h"
+#include "app/ScriptRunner.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace {
+
+// Without a script the headless program plays the opening scenes for this long and reports.
+constexpr double kUnscriptedSeconds = 10;
+
+int RunHeadless(engine::Engine& e, const AppOptions& options) {
+    GameScriptHost host(e, MakeGameProbes(e));
+    if (options.script.empty()) {
+        host.Wait(kUnscriptedSeconds);
+        std::cout << host.State().dump() << std::endl;
+        return 0;
+    }
+    if (options.script == "-") {
+        RunScript(host, std::cin, std::cout);
+        return 0;
+    }
+    std::ifstream in(options.script);
+    if (!in) {
+        std::fprintf(stderr, "match3: cannot read the script %s\n", options.script.c_str());
+        return 2;
+    }
+    RunScript(host, in, std::cout);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!ParseOptions({argv + 1, argv + argc}, options, error)) {
+        std::fprintf(stderr, "match3: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    engine::Engine e;
+    if (!options.dataDir.empty()) e.UseDataDir(options.dataDir);
+    else e.UseDataDir(engine::Paths::DefaultDataDir());
+    for (auto it = options.resourceDirs.rbegin(); it != options.resourceDirs.rend(); ++it)
+        e.AddResourceDir(*it);
+    if (options.seed) e.random.Seed(*options.seed);
+    e.screen.SetSize(options.windowWidth, options.windowHeight);
+
+    RegisterGame(e);
+    StartGame(e, options);
+
+    if (!options.headless) {
+        std::fprintf(stderr, "match3: this build has no window yet; run with --headless\n");
+        return 2;
+    }
+    return RunHeadless(e, options);
 }

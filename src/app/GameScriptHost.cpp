@@ -1,0 +1,131 @@
+#include "app/GameScriptHost.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/Scene.h"
+
+namespace {
+
+// How far a scripted drag travels, in canvas units: well past the game's swap threshold.
+constexpr float kDragDistance = 40;
+
+engine::Vec2 DirVector(SwapDir d) {
+    switch (d) {
+        case SwapDir::Left: return {-1, 0};
+        case SwapDir::Right: return {1, 0};
+        case SwapDir::Up: return {0, 1};
+        case SwapDir::Down: return {0, -1};
+    }
+    return {};
+}
+
+// Components added in code carry no template name; their class name stands in.
+std::string ComponentName(const engine::Component& c) {
+    if (!c.TypeName().empty()) return c.TypeName();
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status), &std::free);
+    std::string n = status == 0 && name ? name.get() : typeid(c).name();
+    if (auto colon = n.rfind("::"); colon != std::string::npos) n = n.substr(colon + 2);
+    return n;
+}
+
+}  // namespace
+
+void GameScriptHost::Wait(double seconds) { engine_.Run(seconds, step_); }
+
+std::string GameScriptHost::Swap(int x, int y, SwapDir dir) {
+    if (!probes_.cellPoint) return "no board is shown";
+    auto at = probes_.cellPoint(x, y);
+    if (!at) return "no cell " + std::to_string(x) + "," + std::to_string(y) + " on this board";
+    // A player's drag: press, move in a few frames, release.
+    engine::Vec2 d = DirVector(dir);
+    engine_.events.PointerDown(0, *at);
+    Frame();
+    for (float f : {0.25f, 0.5f, 1.f}) {
+        engine_.events.PointerMove(0, *at + d * (kDragDistance * f));
+        Frame();
+    }
+    engine_.events.PointerUp(0, *at + d * kDragDistance);
+    Frame();
+    return "";
+}
+
+std::string GameScriptHost::Tap(int x, int y) {
+    if (!probes_.cellPoint) return "no board is shown";
+    auto at = probes_.cellPoint(x, y);
+    if (!at) return "no cell " + std::to_string(x) + "," + std::to_string(y) + " on this board";
+    engine_.events.PointerDown(0, *at);
+    Frame();
+    engine_.events.PointerUp(0, *at);
+    Frame();
+    return "";
+}
+
+std::string GameScriptHost::Click(const std::string& path) {
+    engine::Node* node = nullptr;
+    if (engine::Scene* s = engine_.scenes.Active()) node = s->Find(path);
+    if (!node) node = engine_.scenes.Persistent().Find(path);
+    if (!node) return "no node at '" + path + "'";
+    if (!engine_.events.ClickNode(node)) return "'" + path + "' can't be clicked (inactive or covered)";
+    Frame();
+    return "";
+}
+
+std::string GameScriptHost::Screenshot(const std::string& file) {
+    if (!screenshot) return "screenshots need the window build";
+    return screenshot(file);
+}
+
+nlohmann::json GameScriptHost::Board() {
+    if (probes_.board) return probes_.board();
+    return {{"w", 0}, {"h", 0}, {"rows", nlohmann::json::array()}};
+}
+
+nlohmann::json GameScriptHost::State() {
+    nlohmann::json s = {{"scene", engine_.scenes.ActiveName()},
+                        {"level", nullptr},
+                        {"moves", nullptr},
+                        {"goals", nlohmann::json::array()},
+                        {"won", false},
+                        {"lost", false},
+                        {"coins", nullptr},
+                        {"lives", nullptr},
+                        {"time", engine_.time.Now()}};
+    if (probes_.levelState) s.update(probes_.levelState());
+    if (probes_.wallet) s.update(probes_.wallet());
+    return s;
+}
+
+nlohmann::json NodeTreeJson(const engine::Node& node) {
+    nlohmann::json j = {{"name", node.Name()}};
+    if (!node.ActiveSelf()) j["active"] = false;
+    nlohmann::json comps = nlohmann::json::array();
+    for (size_t i = 0; i < node.ComponentCount(); ++i) {
+        const auto* c = node.ComponentAt(i);
+        if (!c->IsDying()) comps.push_back(ComponentName(*c));
+    }
+    if (!comps.empty()) j["components"] = comps;
+    nlohmann::json kids = nlohmann::json::array();
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+        if (!node.Child(i)->IsDying()) kids.push_back(NodeTreeJson(*node.Child(i)));
+    if (!kids.empty()) j["children"] = kids;
+    return j;
+}
+
+nlohmann::json GameScriptHost::Tree() {
+    auto top = [](const engine::Scene& s) {
+        nlohmann::json nodes = nlohmann::json::array();
+        for (size_t i = 0; i < s.Root()->ChildCount(); ++i)
+            if (!s.Root()->Child(i)->IsDying()) nodes.push_back(NodeTreeJson(*s.Root()->Child(i)));
+        return nodes;
+    };
+    nlohmann::json j = {{"scene", engine_.scenes.ActiveName()}};
+    j["nodes"] = engine_.scenes.Active() ? top(*engine_.scenes.Active()) : nlohmann::json::array();
+    j["persistent"] = top(engine_.scenes.Persistent());
+    return j;
+}

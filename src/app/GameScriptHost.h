@@ -1,0 +1,46 @@
+#pragma once
+// The script host of the running game: steps become pointer input on the engine and
+// answers are read off the open scene.
+
+#include <functional>
+#include <optional>
+
+#include "app/ScriptRunner.h"
+#include "engine/Engine.h"
+
+// What the game layers answer about a level being played; empty functions answer nothing.
+struct GameProbes {
+    std::function<nlohmann::json()> board;        // {"w","h","rows"}
+    std::function<nlohmann::json()> levelState;   // level, moves, goals, won, lost
+    std::function<nlohmann::json()> wallet;       // coins, lives
+    // Canvas position of a cell's centre, when a board is shown.
+    std::function<std::optional<engine::Vec2>(int x, int y)> cellPoint;
+};
+
+class GameScriptHost : public ScriptHost {
+public:
+    GameScriptHost(engine::Engine& engine, GameProbes probes, float step = engine::Engine::kStep)
+        : engine_(engine), probes_(std::move(probes)), step_(step) {}
+
+    void Wait(double seconds) override;
+    std::string Swap(int x, int y, SwapDir dir) override;
+    std::string Tap(int x, int y) override;
+    std::string Click(const std::string& path) override;
+    std::string Screenshot(const std::string& file) override;
+    nlohmann::json Board() override;
+    nlohmann::json State() override;
+    nlohmann::json Tree() override;
+
+    // The window build saves frames; headless answers that it can't.
+    std::function<std::string(const std::string&)> screenshot;
+
+private:
+    void Frame() { engine_.Frame(step_); }
+
+    engine::Engine& engine_;
+    GameProbes probes_;
+    float step_;
+};
+
+// The node tree of a scene as JSON: name, active flag, component types, children.
+nlohmann::json NodeTreeJson(const engine::Node& node);

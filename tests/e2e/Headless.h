@@ -1,0 +1,51 @@
+#pragma once
+// Runs the headless program on a script and collects its answer lines.
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct HeadlessRun {
+    int exitCode = -1;
+    std::vector<nlohmann::json> answers;
+};
+
+// A fresh data folder per call, so runs never share saves.
+inline std::filesystem::path FreshDataDir() {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("match3-e2e-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline HeadlessRun RunHeadless(const std::string& script, const std::string& extraArgs = "",
+                               const std::filesystem::path& dataDir = FreshDataDir()) {
+    auto scriptFile = dataDir / "script.txt";
+    std::ofstream(scriptFile) << script;
+    std::string cmd = std::string(MATCH3_BINARY) + " --headless --data-dir '" + dataDir.string() +
+                      "' --script '" + scriptFile.string() + "' " + extraArgs;
+    HeadlessRun run;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return run;
+    std::string out;
+    std::array<char, 4096> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    int status = pclose(p);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    size_t start = 0;
+    while (start < out.size()) {
+        size_t end = out.find('\n', start);
+        if (end == std::string::npos) end = out.size();
+        std::string line = out.substr(start, end - start);
+        if (!line.empty()) run.answers.push_back(nlohmann::json::parse(line, nullptr, false));
+        start = end + 1;
+    }
+    return run;
+}
