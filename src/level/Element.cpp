@@ -57,6 +57,10 @@ void Element::ShowSprite(const std::string& sprite, engine::Vec2 size) {
     m_texture->node().size = size;
 }
 
+engine::Image* Element::GetTexture() const {
+    return m_texture.Get();
+}
+
 engine::CanvasGroup* Element::Group() const {
     return node().GetComponent<engine::CanvasGroup>();
 }

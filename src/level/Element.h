@@ -112,7 +112,7 @@ public:
     void Remove();
     // The landing bounce alone.
     void OnBounce();
-    engine::Image* GetTexture() const { return m_texture.Get(); }
+    engine::Image* GetTexture() const;
 
     // Touch on the piece.
     void OnPointerDown(engine::PointerEvent& e) override;

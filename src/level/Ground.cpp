@@ -19,8 +19,8 @@ constexpr Orientation kOrientations[10] = {
 
 }  // namespace
 
+// `type` is set in code: a template's "type" key names the component.
 void Ground::Fields(engine::FieldBinder& b) {
-    b("type", type);
     b("groundSps", groundSps);
 }
 

@@ -1,5 +1,6 @@
 #include "level/LevelDataStore.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "level/LevelFile.h"
 
@@ -18,7 +19,11 @@ const MapData* LevelDataStore::Parse(int level, int stage) {
     const std::string path = LevelPath(level);
     m_mapData.reset();
     fault_.clear();
-    std::optional<std::string> text = reader_ ? reader_(path) : std::nullopt;
+    std::optional<std::string> text;
+    if (reader_)
+        text = reader_(path);
+    else if (engine::Engine::HasCurrent())
+        text = engine::Engine::Current().Resources().LoadText(path);
     std::optional<MapData> data;
     if (!text)
         fault_ = "the file is missing";

@@ -8,15 +8,18 @@
 #include <optional>
 #include <string>
 
+#include "core/Singleton.h"
 #include "level/MapData.h"
 
 namespace level {
 
-class LevelDataStore {
+class LevelDataStore : public core::Singleton<LevelDataStore> {
 public:
-    // Reads the text of a resource path ("maps/map7"); nothing when it does not exist.
+    // Reads the text of a resource path ("maps/map7"); nothing when it does not exist. The
+    // running engine's resources serve when none is set.
     using Reader = std::function<std::optional<std::string>(const std::string& path)>;
 
+    LevelDataStore() = default;
     void SetReader(Reader reader) { reader_ = std::move(reader); }
 
     // The cached record when it is this level's and no stage read replaced it; otherwise the
