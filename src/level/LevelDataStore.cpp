@@ -1,7 +1,7 @@
 #include "level/LevelDataStore.h"
 
+#include "core/GameLog.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "level/LevelFile.h"
 
 namespace level {
@@ -30,7 +30,8 @@ const MapData* LevelDataStore::Parse(int level, int stage) {
     else
         data = ReadMapData(*text, fault_);
     if (!data) {
-        engine::LogError("Level " + std::to_string(level) + " (" + path + ") refused: " + fault_);
+        core::GameLog::Error("Level " + std::to_string(level) + " (" + path +
+                             ") refused: " + fault_);
         return nullptr;
     }
     ApplyDifficultyRule(level, *data);
