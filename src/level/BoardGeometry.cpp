@@ -2,12 +2,9 @@
 
 #include <array>
 
-namespace level {
+#include "core/ScreenConsts.h"
 
-namespace {
-// The reference screen the level scene is laid out for.
-constexpr float kRefWidth = 720.f, kRefHeight = 1280.f, kAspectLimit = 0.5625f;
-}  // namespace
+namespace level {
 
 engine::Vec3 CellPoint(int x, int y, int width, int height) {
     return {(x - width / 2.f) * kCellSize + kCellSize / 2,
@@ -17,9 +14,10 @@ engine::Vec3 CellPoint(int x, int y, int width, int height) {
 ScreenFit FitScreen(float screenWidth, float screenHeight) {
     ScreenFit fit;
     if (screenWidth <= 0 || screenHeight <= 0) return fit;
-    fit.screenScale = (kRefHeight * screenWidth) / (kRefWidth * screenHeight);
-    fit.narrow = screenWidth / screenHeight < kAspectLimit;
-    fit.touchScale = kRefWidth / screenWidth;
+    using core::ScreenConsts;
+    fit.screenScale = ScreenConsts::FitScale(screenWidth, screenHeight);
+    fit.narrow = ScreenConsts::IsNarrow(screenWidth, screenHeight);
+    fit.touchScale = ScreenConsts::ReferenceWidth / screenWidth;
     if (fit.screenScale > 1) fit.touchScale *= fit.screenScale;
     return fit;
 }
