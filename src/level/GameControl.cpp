@@ -46,8 +46,8 @@ ObstacleServices& NoObstacles() {
     return none;
 }
 
-void BackToMap(int level, const std::string& fault) {
-    core::GameLog::Error("level " + std::to_string(level) + " can't be played: " + fault);
+// The store has logged the file and its fault already.
+void BackToMap(int /*level*/, const std::string& /*fault*/) {
     auto& scenes = engine::Engine::Current().scenes;
     if (scenes.Has("MainScene")) scenes.Load("MainScene");
 }
@@ -261,7 +261,7 @@ void GameControl::EnterNextScene() {
 
 void GameControl::EnterPreScene() {
     auto& wallet = core::SaveManager::Instance().GetWalletData();
-    wallet.curLevel = std::max(1, core::GameGlobals::CurrentLevel - 1);
+    wallet.curLevel = core::GameGlobals::CurrentLevel - 1;
     core::SaveManager::Instance().RequestSave();
     engine::Engine::Current().scenes.Load("GameScene");
 }

@@ -13,9 +13,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/GuideConfig.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Node.h"
@@ -170,6 +172,7 @@ public:
     std::string m_guideMaskTemplate;
     int m_guideLevel = 3;
     int m_guideStep = 0;
+    std::optional<core::GuideConfig> m_guideConfig;  // loaded once
 
     // Auto-play in debug mode: scores of candidate swaps (x1, y1, x2 - x1, y2 - y1).
     std::map<std::array<int, 4>, int> m_autoMoves;
