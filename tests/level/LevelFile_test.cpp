@@ -21,6 +21,11 @@ json SoundFile() {
     return json::parse(ToJson(d).dump());
 }
 
+json Obj(int kind, int type, int level, std::string text, int x, int y) {
+    return json{{"kind", kind},      {"type", type}, {"level", level},
+                {"specified", text}, {"x", x},       {"y", y}};
+}
+
 }  // namespace
 
 TEST(LevelFile, MissingKeysTakeTheirDefaults) {
@@ -54,10 +59,6 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
         const char* fault;  // a part of the message
         std::function<void(json&)> breakIt;
     };
-    auto obj = [](int kind, int type, int level, std::string spec, int x, int y) {
-        return json{{"kind", kind},      {"type", type}, {"level", level},
-                    {"specified", spec}, {"x", x},       {"y", y}};
-    };
     const Case cases[] = {
         {"width 10 is outside 1 to 9", [](json& f) { f["width"] = 10; }},
         {"width 0 is outside", [](json& f) { f["width"] = 0; }},
@@ -80,34 +81,34 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
         {"targets[0]: type 54", [](json& f) { f["targets"][0]["type"] = 54; }},
         {"creators[0]: v -1", [](json& f) { f["creators"][0]["v"] = -1; }},
         {"objBoxes[0]: cell (3, 0) is outside the 3 x 2 board",
-         [&](json& f) { f["objBoxes"] = {obj(0, 1, 0, "", 3, 0)}; }},
-        {"objTp[0]: cell (0, -1)", [&](json& f) { f["objTp"] = {obj(2, 2, 0, "", 0, -1)}; }},
+         [](json& f) { f["objBoxes"] = {Obj(0, 1, 0, "", 3, 0)}; }},
+        {"objTp[0]: cell (0, -1)", [](json& f) { f["objTp"] = {Obj(2, 2, 0, "", 0, -1)}; }},
         {"plain piece type 0 is outside 1 to 5",
-         [&](json& f) { f["objBoxes"] = {obj(0, 0, 0, "", 0, 0)}; }},
-        {"special piece level 5", [&](json& f) { f["objBoxes"] = {obj(0, 6, 5, "", 0, 0)}; }},
+         [](json& f) { f["objBoxes"] = {Obj(0, 0, 0, "", 0, 0)}; }},
+        {"special piece level 5", [](json& f) { f["objBoxes"] = {Obj(0, 6, 5, "", 0, 0)}; }},
         {"bag content \"two\" is not an integer",
-         [&](json& f) { f["objBoxes"] = {obj(9, 0, 0, "two", 0, 0)}; }},
+         [](json& f) { f["objBoxes"] = {Obj(9, 0, 0, "two", 0, 0)}; }},
         {"spawn count \"1.5\" is not an integer",
-         [&](json& f) { f["objSetup"] = {obj(1, 0, 0, "1.5", 0, 1)}; }},
+         [](json& f) { f["objSetup"] = {Obj(1, 0, 0, "1.5", 0, 1)}; }},
         {"specified is not a text",
-         [&](json& f) {
-             f["objSetup"] = {obj(1, 0, 0, "", 0, 1)};
+         [](json& f) {
+             f["objSetup"] = {Obj(1, 0, 0, "", 0, 1)};
              f["objSetup"][0]["specified"] = 3;
          }},
         {"ruler covers cells (0, 0) to (3, 0)",
-         [&](json& f) { f["objObstacles"] = {obj(3, 2, 1, "4", 0, 0)}; }},
-        {"ruler length \"x\"", [&](json& f) { f["objObstacles"] = {obj(8, 3, 1, "x", 0, 0)}; }},
+         [](json& f) { f["objObstacles"] = {Obj(3, 2, 1, "4", 0, 0)}; }},
+        {"ruler length \"x\"", [](json& f) { f["objObstacles"] = {Obj(8, 3, 1, "x", 0, 0)}; }},
         {"missile covers cells (0, 2)",
-         [&](json& f) { f["objObstacles"] = {obj(7, 1, 1, "3", 0, 1)}; }},
-        {"missile colour 6", [&](json& f) { f["objObstacles"] = {obj(7, 6, 1, "", 0, 0)}; }},
+         [](json& f) { f["objObstacles"] = {Obj(7, 1, 1, "3", 0, 1)}; }},
+        {"missile colour 6", [](json& f) { f["objObstacles"] = {Obj(7, 6, 1, "", 0, 0)}; }},
         {"big obstacle kind 6 covers",
-         [&](json& f) { f["objBigObstacles"] = {obj(6, 0, 0, "", 0, 1)}; }},
+         [](json& f) { f["objBigObstacles"] = {Obj(6, 0, 0, "", 0, 1)}; }},
         {"big obstacle kind 0 covers cells (2, 0) to (3, 1)",
-         [&](json& f) { f["objBigObstacles"] = {obj(0, 0, 0, "", 2, 1)}; }},
+         [](json& f) { f["objBigObstacles"] = {Obj(0, 0, 0, "", 2, 1)}; }},
         {"window \"RED:x:2:2\": count",
-         [&](json& f) { f["objRubber"] = {obj(1, 0, 1, "RED:x:2:2", 0, 1)}; }},
+         [](json& f) { f["objRubber"] = {Obj(1, 0, 1, "RED:x:2:2", 0, 1)}; }},
         {"window \"RED:3:0:2\": width",
-         [&](json& f) { f["objRubber"] = {obj(1, 0, 1, "RED:3:0:2", 0, 1)}; }},
+         [](json& f) { f["objRubber"] = {Obj(1, 0, 1, "RED:3:0:2", 0, 1)}; }},
     };
     for (const Case& c : cases) {
         json file = SoundFile();
@@ -125,15 +126,11 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
 
 TEST(LevelFile, SoundObjectsPass) {
     json file = SoundFile();
-    auto obj = [](int kind, int type, int level, std::string spec, int x, int y) {
-        return json{{"kind", kind},      {"type", type}, {"level", level},
-                    {"specified", spec}, {"x", x},       {"y", y}};
-    };
-    file["objObstacles"] = {obj(3, 2, 1, "3", 0, 0), obj(3, 2, 2, "9", 0, 1),
-                            obj(7, 5, 2, "6", 2, 1)};
-    file["objBigObstacles"] = {obj(0, 0, 0, "", 1, 1), obj(99, 0, 0, "", 2, 1)};
-    file["objRubber"] = {obj(1, 0, 1, "PINK:4:2:2", 0, 1), obj(1, 0, 2, "no config", 2, 1)};
-    file["objBoxes"] = {obj(0, 7, 2, "", 0, 0), obj(9, 0, 0, "", 1, 0)};
+    file["objObstacles"] = {Obj(3, 2, 1, "3", 0, 0), Obj(3, 2, 2, "9", 0, 1),
+                            Obj(7, 5, 2, "6", 2, 1)};
+    file["objBigObstacles"] = {Obj(0, 0, 0, "", 1, 1), Obj(99, 0, 0, "", 2, 1)};
+    file["objRubber"] = {Obj(1, 0, 1, "PINK:4:2:2", 0, 1), Obj(1, 0, 2, "no config", 2, 1)};
+    file["objBoxes"] = {Obj(0, 7, 2, "", 0, 0), Obj(9, 0, 0, "", 1, 0)};
     std::string fault;
     EXPECT_TRUE(ReadMapData(file.dump(), fault)) << fault;
 }
