@@ -3,6 +3,9 @@
 #include "app/MapPlaceholder.h"
 #include "app/SceneTemplate.h"
 #include "app/StartScene.h"
+#include "core/ConfigTables.h"
+#include "core/GameLog.h"
+#include "core/SaveManager.h"
 
 void RegisterGame(engine::Engine& e) {
     e.components.Register<StartScene>("StartScene");
@@ -15,6 +18,17 @@ void RegisterGame(engine::Engine& e) {
                       [](engine::Scene& s) { BuildSceneFromTemplate(s, "UI/scene/MainScene"); });
 }
 
+bool BootGame(engine::Engine&, std::string& error) {
+    core::GameLog::HookEngineLog();
+    if (auto fault = core::ConfigTables::LoadAll()) {
+        error = fault->Message();
+        return false;
+    }
+    return true;
+}
+
+void FlushGame() { core::SaveManager::Instance().Flush(); }
+
 void StartGame(engine::Engine& e, const AppOptions& options) {
     if (options.level && e.scenes.Has("GameScene")) {
         e.scenes.Load("GameScene");
@@ -23,4 +37,11 @@ void StartGame(engine::Engine& e, const AppOptions& options) {
     e.scenes.Load("StartScene");
 }
 
-GameProbes MakeGameProbes(engine::Engine&) { return {}; }
+GameProbes MakeGameProbes(engine::Engine&) {
+    GameProbes p;
+    p.wallet = [] {
+        auto& wallet = core::SaveManager::Instance().GetWalletData();
+        return nlohmann::json{{"coins", wallet.coin}, {"lives", wallet.energy}};
+    };
+    return p;
+}

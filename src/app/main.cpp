@@ -59,11 +59,17 @@ int main(int argc, char** argv) {
     e.screen.SetSize(options.windowWidth, options.windowHeight);
 
     RegisterGame(e);
+    if (!BootGame(e, error)) {
+        std::fprintf(stderr, "match3: the game can't start: %s\n", error.c_str());
+        return 2;
+    }
     StartGame(e, options);
 
     if (!options.headless) {
         std::fprintf(stderr, "match3: this build has no window yet; run with --headless\n");
         return 2;
     }
-    return RunHeadless(e, options);
+    int rc = RunHeadless(e, options);
+    FlushGame();
+    return rc;
 }

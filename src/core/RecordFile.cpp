@@ -32,7 +32,7 @@ std::optional<nlohmann::json> ReadRecordJson(const std::string& name) {
     return std::move(result.record);
 }
 
-bool WriteRecordJson(const std::string& name, const nlohmann::json& record) {
+bool WriteRecordJson(const std::string& name, const nlohmann::ordered_json& record) {
     std::string error;
     if (FileOf(name).Write(record, &error)) return true;
     engine::LogError(name + ": could not be written (" + error + ")");

@@ -16,7 +16,7 @@ namespace core {
 // The file's JSON; empty when there is none (first launch) or neither it nor its backup
 // could be read.
 std::optional<nlohmann::json> ReadRecordJson(const std::string& name);
-bool WriteRecordJson(const std::string& name, const nlohmann::json& record);
+bool WriteRecordJson(const std::string& name, const nlohmann::ordered_json& record);
 
 // The record in the file, with every bad value repaired to its default (and logged); empty
 // when a new record has to start.
@@ -37,7 +37,7 @@ std::optional<R> ReadRecordFile(const std::string& name) {
 
 template <Record R>
 bool WriteRecordFile(const std::string& name, const R& record) {
-    nlohmann::json json;
+    nlohmann::ordered_json json;
     WriteValue(json, record);
     return WriteRecordJson(name, json);
 }
