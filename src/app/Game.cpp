@@ -9,6 +9,7 @@
 #include "level/GameControl.h"
 #include "level/LevelProbes.h"
 #include "level/LevelScene.h"
+#include "specials/SpecialPieces.h"
 
 void RegisterGame(engine::Engine& e) {
     e.components.Register<StartScene>("StartScene");
@@ -17,6 +18,7 @@ void RegisterGame(engine::Engine& e) {
 
     level::RegisterLevelComponents(e.components);
     level::RegisterGameScene(e.scenes);
+    specials::SpecialPieces::Install();
 
     e.scenes.Register("StartScene",
                       [](engine::Scene& s) { BuildSceneFromTemplate(s, "UI/scene/StartScene"); });
