@@ -39,6 +39,16 @@ struct RecordingObstacles : ObstacleServices {
     }
     void FireNextHarvestSpecial(GameControl&) override { log.push_back("FireNextHarvestSpecial"); }
     void MatchObstacle(GameControl&) override { log.push_back("MatchObstacle"); }
+    void DoObstacle(GameControl&) override { log.push_back("DoObstacle"); }
+    void HitObstacleAt(GameControl&, int x, int y, int colour) override {
+        log.push_back("HitObstacleAt(" + std::to_string(x) + "," + std::to_string(y) + "," +
+                      std::to_string(colour) + ")");
+    }
+    void HitCage(GameControl&, int x, int y) override {
+        log.push_back("HitCage(" + std::to_string(x) + "," + std::to_string(y) + ")");
+    }
+    void ResetLatern(GameControl&) override { log.push_back("ResetLatern"); }
+    void MonsterJump(GameControl&) override { log.push_back("MonsterJump"); }
 };
 
 struct MoveTest : LevelTest {
