@@ -10,6 +10,9 @@
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#ifdef MATCH3_WINDOW
+#include "app/WindowRunner.h"
+#endif
 
 namespace {
 
@@ -59,11 +62,16 @@ int main(int argc, char** argv) {
     e.screen.SetSize(options.windowWidth, options.windowHeight);
 
     RegisterGame(e);
-    StartGame(e, options);
-
     if (!options.headless) {
-        std::fprintf(stderr, "match3: this build has no window yet; run with --headless\n");
+#ifdef MATCH3_WINDOW
+        // The window opens first, so that the game starts on the screen it will be shown on.
+        return RunWindow(e, options);
+#else
+        std::fprintf(stderr,
+                     "match3: this build has no window (MATCH3_WINDOW=OFF); run with --headless\n");
         return 2;
+#endif
     }
+    StartGame(e, options);
     return RunHeadless(e, options);
 }

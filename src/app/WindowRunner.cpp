@@ -1,0 +1,98 @@
+#include "app/WindowRunner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "app/Game.h"
+#include "app/GameScriptHost.h"
+#include "app/ScriptRunner.h"
+#include "engine/Log.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlPlatform.h"
+
+namespace {
+
+const char* Prefix(engine::LogLevel l) {
+    switch (l) {
+        case engine::LogLevel::Info:
+            return "[info] ";
+        case engine::LogLevel::Warning:
+            return "[warning] ";
+        case engine::LogLevel::Error:
+            return "[error] ";
+    }
+    return "";
+}
+
+// Steps run between frames; the window's close button ends the script like "quit".
+void RunWindowScript(engine::SdlPlatform& platform, GameScriptHost& host, std::istream& in) {
+    for (std::string line; !platform.QuitRequested() && std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        StepResult r;
+        try {
+            r = RunStep(host, line);
+        } catch (const std::exception& e) {
+            r.answer = nlohmann::json{{"error", std::string("step failed: ") + e.what()}}.dump();
+        }
+        if (!r.answer.empty()) std::cout << r.answer << std::endl;
+        if (r.quit) break;
+    }
+}
+
+}  // namespace
+
+int RunWindow(engine::Engine& e, const AppOptions& options) {
+    engine::AppHooks hooks;
+    // The game's own focus and quit handlers join here as they are written.
+    hooks.OnPause = [](bool paused) { engine::LogInfo(paused ? "app paused" : "app resumed"); };
+    hooks.OnQuit = [] { engine::LogInfo("app quits"); };
+    engine::SdlPlatform platform(e, hooks);
+
+    engine::WindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.scripted = !options.script.empty();
+    std::string error;
+    if (!platform.Open(window, error)) {
+        std::fprintf(stderr, "match3: %s; run without a window with --headless\n", error.c_str());
+        return 2;
+    }
+    engine::SetLogSink([&platform](engine::LogLevel level, std::string_view line) {
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+        platform.AddLogLine(level, line);
+    });
+    auto audio = std::make_unique<engine::SdlAudio>(e.Resources());
+    auto* sound = audio.get();
+    e.audio = std::move(audio);
+    platform.SetStatus([sound] {
+        return std::string(sound->HasDevice() ? "sound on" : "no audio device") +
+               ", vibrations: " + std::to_string(sound->Vibrations());
+    });
+
+    StartGame(e, options);
+    int code = 0;
+    if (options.script.empty()) {
+        platform.Run();
+    } else {
+        GameScriptHost host(e, MakeGameProbes(e));
+        host.frame = [&platform](float dt) { platform.Frame(dt); };
+        host.screenshot = [&platform](const std::string& file) {
+            return platform.SaveScreenshot(file);
+        };
+        if (options.script == "-") {
+            RunWindowScript(platform, host, std::cin);
+        } else if (std::ifstream in(options.script); in) {
+            RunWindowScript(platform, host, in);
+        } else {
+            std::fprintf(stderr, "match3: cannot read the script %s\n", options.script.c_str());
+            code = 2;
+        }
+        platform.RequestQuit();
+    }
+    // The mixer and the overlay go before the window does.
+    e.audio = std::make_unique<engine::SilentAudio>();
+    engine::SetLogSink(nullptr);
+    return code;
+}
