@@ -20,7 +20,8 @@ Command Shell(const std::string& cmd) {
     FILE* p = popen((cmd + " 2>&1").c_str(), "r");
     if (!p) return c;
     std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) c.output.append(buf.data(), n);
+    while (size_t n = fread(buf.data(), 1, buf.size(), p))
+        c.output.append(buf.data(), n);
     int status = pclose(p);
     c.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return c;
@@ -75,15 +76,19 @@ TEST(WindowE2E, TheStartSceneAndTheMapAreDrawnInTheWindow) {
     if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
     auto dir = FreshDataDir();
     std::ofstream(dir / "script.txt") << "wait 1\n"
-                                         "screenshot " << (dir / "start.png").string() << "\n"
+                                         "screenshot "
+                                      << (dir / "start.png").string()
+                                      << "\n"
                                          "wait 2.5\n"
                                          "state\n"
-                                         "screenshot " << (dir / "map.png").string() << "\n"
+                                         "screenshot "
+                                      << (dir / "map.png").string()
+                                      << "\n"
                                          "quit\n";
     // 360 x 640: half the reference screen, so a canvas unit is half a pixel.
-    std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1000x24' " +
-                      std::string(MATCH3_BINARY) + " --window 360x640 --data-dir '" +
-                      dir.string() + "' --script '" + (dir / "script.txt").string() + "'";
+    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 800x1000x24' " +
+                      std::string(MATCH3_BINARY) + " --window 360x640 --data-dir '" + dir.string() +
+                      "' --script '" + (dir / "script.txt").string() + "'";
     Command run;
     // Parallel test runs can race for a display number; xvfb-run then fails to start.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -110,11 +115,17 @@ TEST(WindowE2E, TheStartSceneAndTheMapAreDrawnInTheWindow) {
 }
 
 TEST(WindowE2E, WithoutADisplayTheProgramSaysSoInOneLine) {
-    Command run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
-                      std::string(MATCH3_BINARY) + " --data-dir '" + FreshDataDir().string() + "'");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
-    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    // No display at all, and a display driver asked for that has no server to talk to.
+    for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                            "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"}) {
+        Command run =
+            Shell(std::string(env) + " SDL_AUDIODRIVER=dummy timeout 30 " +
+                  std::string(MATCH3_BINARY) + " --data-dir '" + FreshDataDir().string() + "'");
+        SCOPED_TRACE(env);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
 }
 
 TEST(WindowE2E, HeadlessRunsAnswerThatScreenshotsNeedTheWindow) {

@@ -38,9 +38,9 @@ std::vector<bool> Mask(SpriteShape s) {
 }
 
 TEST(SdlPlaceholder, EveryShapeHasItsOwnSilhouetteInsideItsBox) {
-    const SpriteShape shapes[] = {SpriteShape::Rect,     SpriteShape::RoundRect, SpriteShape::Circle,
-                                  SpriteShape::Diamond,  SpriteShape::Triangle,  SpriteShape::Star,
-                                  SpriteShape::Hexagon,  SpriteShape::Heart};
+    const SpriteShape shapes[] = {SpriteShape::Rect,    SpriteShape::RoundRect, SpriteShape::Circle,
+                                  SpriteShape::Diamond, SpriteShape::Triangle,  SpriteShape::Star,
+                                  SpriteShape::Hexagon, SpriteShape::Heart};
     std::vector<std::vector<bool>> masks;
     for (SpriteShape s : shapes) {
         for (Vec2 p : ShapeOutline(s, 64, 48)) {

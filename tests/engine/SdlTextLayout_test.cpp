@@ -34,7 +34,7 @@ TEST(SdlTextLayout, RunsKeepTheirColoursAndLineBreaksStartNewLines) {
 
 struct AlignCase {
     Alignment alignment;
-    Vec2 firstTopLeft;   // of "abcd" (40 wide) above "ef" (20 wide)
+    Vec2 firstTopLeft;  // of "abcd" (40 wide) above "ef" (20 wide)
     Vec2 secondTopLeft;
 };
 

@@ -12,12 +12,12 @@ struct FitCase {
 
 TEST(SdlViewport, PortraitWindowsUseEveryPixelAndOthersGetBars) {
     const FitCase cases[] = {
-        {720, 1280, {0, 0, 720, 1280}},   // the reference phone
-        {1080, 2400, {0, 0, 1080, 2400}}, // a narrow phone: the canvas gets narrower instead
-        {768, 1024, {0, 0, 768, 1024}},   // 3:4, the widest covered
-        {1280, 720, {370, 0, 540, 720}},  // landscape: bars left and right
-        {500, 2000, {0, 416, 500, 1167}}, // taller than 9:21: bars above and below
-        {0, 0, {0, 0, 1, 1}},             // a minimised window never gives a zero size
+        {720, 1280, {0, 0, 720, 1280}},    // the reference phone
+        {1080, 2400, {0, 0, 1080, 2400}},  // a narrow phone: the canvas gets narrower instead
+        {768, 1024, {0, 0, 768, 1024}},    // 3:4, the widest covered
+        {1280, 720, {370, 0, 540, 720}},   // landscape: bars left and right
+        {500, 2000, {0, 416, 500, 1167}},  // taller than 9:21: bars above and below
+        {0, 0, {0, 0, 1, 1}},              // a minimised window never gives a zero size
     };
     for (const auto& c : cases) {
         Viewport v = FitViewport(c.w, c.h);

@@ -221,11 +221,25 @@ bool SdlPlatform::Open(const WindowOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, options.scripted ? "0" : "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Without a display SDL would pick its offscreen driver and draw where no one sees it;
+    // that driver is used only when asked for by name.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        error = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+        return false;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) < 0) {
         error = std::string("no display (") + SDL_GetError() + ")";
         return false;
     }
     m.videoStarted = true;
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!asked && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        error = "no display (SDL found only its " + driver + " video driver)";
+        return false;
+    }
 
     int w = options.width, h = options.height;
     SDL_Rect usable;
