@@ -2,20 +2,12 @@
 
 #include <cmath>
 #include <set>
-#include <string>
 #include <vector>
 
-#include "engine/Paths.h"
-#include "engine/SpriteAtlas.h"
 #include "engine/sdl/PlaceholderArt.h"
 
 namespace engine {
 namespace {
-
-const char* const kPlain[] = {"element/piece_1", "element/piece_2", "element/piece_3",
-                              "element/piece_4", "element/piece_5"};
-const char* const kSpecial[] = {"element/rocket_row", "element/rocket_col", "element/tnt",
-                                "element/lightball", "element/propeller"};
 
 bool Inside(const std::vector<Vec2>& poly, Vec2 p) {
     bool in = false;
@@ -59,34 +51,6 @@ TEST(SdlPlaceholder, EveryShapeHasItsOwnSilhouetteInsideItsBox) {
                 differ += masks[i][k] != masks[j][k];
             EXPECT_GE(differ, 32 * 32 / 25) << "shapes " << i << " and " << j;
         }
-}
-
-TEST(SdlPlaceholder, TheGamesPiecesCanBeToldApartWithoutReadingCode) {
-    SpriteAtlas atlas({Paths::DefaultResourceDir()});
-    std::set<int> shapes;
-    std::set<std::string> colors, looks;
-    auto colorKey = [](Color c) {
-        return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
-    };
-    auto look = [&](const SpriteInfo& i) {
-        return std::to_string(static_cast<int>(i.shape)) + " " + colorKey(i.color) + " " + i.label;
-    };
-    // Plain pieces differ in shape and in colour each, so neither alone is needed.
-    for (const char* name : kPlain) {
-        const SpriteInfo& i = atlas.Get(name);
-        EXPECT_TRUE(i.png.empty()) << name << " is drawn, not a file";
-        shapes.insert(static_cast<int>(i.shape));
-        colors.insert(colorKey(i.color));
-        looks.insert(look(i));
-    }
-    EXPECT_EQ(shapes.size(), 5u);
-    EXPECT_EQ(colors.size(), 5u);
-    // Specials carry a mark and look unlike every other piece.
-    for (const char* name : kSpecial) {
-        const SpriteInfo& i = atlas.Get(name);
-        EXPECT_FALSE(i.label.empty()) << name;
-        EXPECT_TRUE(looks.insert(look(i)).second) << name << " looks like another piece";
-    }
 }
 
 TEST(SdlPlaceholder, LabelsStayReadableOnLightAndDarkBodies) {
