@@ -59,9 +59,11 @@ int RunWindow(engine::Engine& e, const AppOptions& options) {
         std::fprintf(stderr, "match3: %s; run without a window with --headless\n", error.c_str());
         return 2;
     }
-    engine::SetLogSink([&platform](engine::LogLevel level, std::string_view line) {
+    // The overlay's sink may outlive the window: HTTP workers log from their own threads.
+    engine::SetLogSink([overlay = platform.OverlayLogSink()](engine::LogLevel level,
+                                                             std::string_view line) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
-        platform.AddLogLine(level, line);
+        if (overlay) overlay(level, line);
     });
     auto audio = std::make_unique<engine::SdlAudio>(e.Resources());
     auto* sound = audio.get();

@@ -69,11 +69,13 @@ bool DebugOverlay::HandleEvent(const SDL_Event& event) {
     }
 }
 
-void DebugOverlay::AddLine(LogLevel level, std::string_view line) {
-    std::lock_guard lock(mutex_);
-    lines_.push_back({level, std::string(line)});
-    while (lines_.size() > kMaxLines)
-        lines_.pop_front();
+LogSink DebugOverlay::Sink() const {
+    return [lines = lines_](LogLevel level, std::string_view line) {
+        std::lock_guard lock(lines->mutex);
+        lines->lines.emplace_back(level, std::string(line));
+        while (lines->lines.size() > kMaxLines)
+            lines->lines.pop_front();
+    };
 }
 
 void DebugOverlay::RecordFrame(float frameSeconds, float workSeconds) {
@@ -106,9 +108,9 @@ void DebugOverlay::Draw() {
         ImGui::Separator();
         ImGui::BeginChild("log");
         {
-            std::lock_guard lock(mutex_);
-            for (const Line& l : lines_)
-                ImGui::TextColored(LevelColor(l.level), "%s", l.text.c_str());
+            std::lock_guard lock(lines_->mutex);
+            for (const auto& [level, text] : lines_->lines)
+                ImGui::TextColored(LevelColor(level), "%s", text.c_str());
         }
         if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
         ImGui::EndChild();

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -29,8 +30,9 @@ public:
 
     // True when the overlay took the event and the game should not see it.
     bool HandleEvent(const SDL_Event& event);
-    // Any thread may log.
-    void AddLine(LogLevel level, std::string_view line);
+    // A sink that keeps log lines for the overlay; any thread may call it, and it stays
+    // safe to call after the overlay is gone.
+    LogSink Sink() const;
     // One frame's real time and the time its update and drawing took.
     void RecordFrame(float frameSeconds, float workSeconds);
     // Drawn last, over the game, when visible.
@@ -44,14 +46,13 @@ public:
     static constexpr size_t kFrameHistory = 240;
 
 private:
-    struct Line {
-        LogLevel level;
-        std::string text;
+    struct Lines {
+        std::mutex mutex;
+        std::deque<std::pair<LogLevel, std::string>> lines;
     };
     bool visible_ = false;
     bool ready_ = false;
-    std::mutex mutex_;
-    std::deque<Line> lines_;
+    std::shared_ptr<Lines> lines_ = std::make_shared<Lines>();
     std::deque<float> frames_, work_;
 };
 

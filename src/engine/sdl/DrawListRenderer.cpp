@@ -43,6 +43,8 @@ void DrawListRenderer::Draw(const std::vector<DrawItem>& items, const Viewport& 
     viewport_ = viewport;
     pixelsPerUnit_ = static_cast<float>(viewport.h) / Screen::kReferenceHeight;
     batches_ = 0;
+    // Untextured images blend by the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     clips_.assign(1, SDL_Rect{viewport.x, viewport.y, viewport.w, viewport.h});
     SDL_RenderSetClipRect(renderer_, &clips_.back());
     for (const DrawItem& d : items) {

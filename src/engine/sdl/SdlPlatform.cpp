@@ -339,8 +339,8 @@ std::string SdlPlatform::SaveScreenshot(const std::string& file) {
     return result;
 }
 
-void SdlPlatform::AddLogLine(LogLevel level, std::string_view line) {
-    if (impl_->overlay) impl_->overlay->AddLine(level, line);
+LogSink SdlPlatform::OverlayLogSink() const {
+    return impl_->overlay ? impl_->overlay->Sink() : LogSink{};
 }
 
 void SdlPlatform::SetStatus(std::function<std::string()> status) {

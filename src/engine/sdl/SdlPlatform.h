@@ -47,8 +47,8 @@ public:
     // Draws the current state and saves it as a PNG; empty when saved, else the reason.
     std::string SaveScreenshot(const std::string& file);
 
-    // A log line for the overlay; any thread.
-    void AddLogLine(LogLevel level, std::string_view line);
+    // A log sink feeding the overlay (after Open); it may outlive the platform.
+    LogSink OverlayLogSink() const;
     // A status line shown in the overlay.
     void SetStatus(std::function<std::string()> status);
 

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -25,6 +29,21 @@ constexpr int kCornerLabel = 22;
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
+
+// Width and height from a PNG's header, read before anything is decoded; empty unless the
+// file starts as a PNG does.
+std::optional<std::pair<uint32_t, uint32_t>> PngSize(const std::filesystem::path& file) {
+    unsigned char h[24] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+    if (std::memcmp(h, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto be = [&](int at) {
+        return uint32_t{h[at]} << 24 | uint32_t{h[at + 1]} << 16 | uint32_t{h[at + 2]} << 8 |
+               uint32_t{h[at + 3]};
+    };
+    return std::pair{be(16), be(20)};
 }
 
 void FillPolygon(SDL_Renderer* r, const std::vector<Vec2>& pts, Color c) {
@@ -76,15 +95,20 @@ SpriteTextures::Entry& SpriteTextures::Png(const SpriteInfo& info, bool grey) {
     if (it != cache_.end()) return it->second;
     Entry e;
     e.keep = true;
-    SDL_Surface* loaded = IMG_Load(info.png.string().c_str());
-    if (!loaded) {
-        LogError(info.png.string() + ": not a PNG SDL_image can read (" + IMG_GetError() +
-                 "); drawn as a missing sprite");
-    } else if (loaded->w < 1 || loaded->h < 1 || loaded->w > kMaxPngSide ||
-               loaded->h > kMaxPngSide) {
-        LogError(info.png.string() + ": refused, " + std::to_string(loaded->w) + " x " +
-                 std::to_string(loaded->h) + " pixels is outside 1 to " +
+    const std::string file = info.png.string();
+    SDL_Surface* loaded = nullptr;
+    auto size = PngSize(info.png);
+    if (!size) {
+        LogError(file + ": not a PNG file; drawn as a missing sprite");
+    } else if (size->first < 1 || size->second < 1 || size->first > kMaxPngSide ||
+               size->second > kMaxPngSide) {
+        // Refused before decoding: a forged header must not make us allocate gigabytes.
+        LogError(file + ": refused, " + std::to_string(size->first) + " x " +
+                 std::to_string(size->second) + " pixels is outside 1 to " +
                  std::to_string(kMaxPngSide) + "; drawn as a missing sprite");
+    } else if (!(loaded = IMG_Load(file.c_str()))) {
+        LogError(file + ": not a PNG SDL_image can read (" + IMG_GetError() +
+                 "); drawn as a missing sprite");
     } else if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
         e.w = rgba->w;
         e.h = rgba->h;
