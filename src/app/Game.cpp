@@ -3,11 +3,20 @@
 #include "app/MapPlaceholder.h"
 #include "app/SceneTemplate.h"
 #include "app/StartScene.h"
+#include "core/ConfigTables.h"
+#include "core/GameLog.h"
+#include "core/SaveManager.h"
+#include "level/GameControl.h"
+#include "level/LevelProbes.h"
+#include "level/LevelScene.h"
 
 void RegisterGame(engine::Engine& e) {
     e.components.Register<StartScene>("StartScene");
     e.components.Register<LoadBarCtrl>("LoadBarCtrl");
     e.components.Register<MapPlaceholder>("MapPlaceholder");
+
+    level::RegisterLevelComponents(e.components);
+    level::RegisterGameScene(e.scenes);
 
     e.scenes.Register("StartScene",
                       [](engine::Scene& s) { BuildSceneFromTemplate(s, "UI/scene/StartScene"); });
@@ -15,12 +24,45 @@ void RegisterGame(engine::Engine& e) {
                       [](engine::Scene& s) { BuildSceneFromTemplate(s, "UI/scene/MainScene"); });
 }
 
+bool BootGame(engine::Engine&, std::string& error) {
+    core::GameLog::HookEngineLog();
+    if (auto fault = core::ConfigTables::LoadAll()) {
+        error = fault->Message();
+        return false;
+    }
+    return true;
+}
+
+void FlushGame() { core::SaveManager::Instance().Flush(); }
+
 void StartGame(engine::Engine& e, const AppOptions& options) {
-    if (options.level && e.scenes.Has("GameScene")) {
+    if (options.level) {
+        // The level scene plays the saved current level.
+        auto& save = core::SaveManager::Instance();
+        save.GetWalletData().curLevel = *options.level;
         e.scenes.Load("GameScene");
         return;
     }
     e.scenes.Load("StartScene");
 }
 
-GameProbes MakeGameProbes(engine::Engine&) { return {}; }
+GameProbes MakeGameProbes(engine::Engine&) {
+    GameProbes p;
+    p.wallet = [] {
+        auto& wallet = core::SaveManager::Instance().GetWalletData();
+        return nlohmann::json{{"coins", wallet.coin}, {"lives", wallet.energy}};
+    };
+    p.board = []() -> nlohmann::json {
+        if (auto* gc = level::GameControl::Instance()) return level::BoardJson(*gc);
+        return {{"w", 0}, {"h", 0}, {"rows", nlohmann::json::array()}};
+    };
+    p.levelState = []() -> nlohmann::json {
+        if (auto* gc = level::GameControl::Instance()) return level::LevelStateJson(*gc);
+        return nlohmann::json::object();
+    };
+    p.cellPoint = [](int x, int y) -> std::optional<engine::Vec2> {
+        if (auto* gc = level::GameControl::Instance()) return level::CellCanvasPoint(*gc, x, y);
+        return std::nullopt;
+    };
+    return p;
+}

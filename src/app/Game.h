@@ -2,11 +2,18 @@
 // The game on an engine: every component type its templates name, its scenes, and the
 // first scene to open.
 
+#include <string>
+
 #include "app/GameScriptHost.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
 
 void RegisterGame(engine::Engine& engine);
+// Connects the game's logger and reads the configuration tables; false, with `error`
+// naming the table and the fault, when the game can't run.
+bool BootGame(engine::Engine& engine, std::string& error);
+// Writes what is waiting to be saved (focus loss, pause, quit).
+void FlushGame();
 // Opens the first scene: the start scene, or the level given with --level.
 void StartGame(engine::Engine& engine, const AppOptions& options);
 // The answers the script host gives about the game.

@@ -8,23 +8,13 @@
 #include "app/Game.h"
 #include "app/GameScriptHost.h"
 #include "app/ScriptRunner.h"
+#include "core/EventCenter.h"
+#include "core/EventNames.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlPlatform.h"
 
 namespace {
-
-const char* Prefix(engine::LogLevel l) {
-    switch (l) {
-        case engine::LogLevel::Info:
-            return "[info] ";
-        case engine::LogLevel::Warning:
-            return "[warning] ";
-        case engine::LogLevel::Error:
-            return "[error] ";
-    }
-    return "";
-}
 
 // Steps run between frames; the window's close button ends the script like "quit".
 void RunWindowScript(engine::SdlPlatform& platform, GameScriptHost& host, std::istream& in) {
@@ -45,9 +35,14 @@ void RunWindowScript(engine::SdlPlatform& platform, GameScriptHost& host, std::i
 
 int RunWindow(engine::Engine& e, const AppOptions& options) {
     engine::AppHooks hooks;
-    // The game's own focus and quit handlers join here as they are written.
-    hooks.OnPause = [](bool paused) { engine::LogInfo(paused ? "app paused" : "app resumed"); };
-    hooks.OnQuit = [] { engine::LogInfo("app quits"); };
+    // What waits to be saved is written whenever the app may be killed next.
+    hooks.OnPause = [](bool paused) {
+        if (paused) FlushGame();
+    };
+    hooks.OnFocus = [](bool focused) {
+        if (!focused) FlushGame();
+    };
+    hooks.OnQuit = [] { FlushGame(); };
     engine::SdlPlatform platform(e, hooks);
 
     engine::WindowOptions window;
@@ -59,12 +54,13 @@ int RunWindow(engine::Engine& e, const AppOptions& options) {
         std::fprintf(stderr, "match3: %s; run without a window with --headless\n", error.c_str());
         return 2;
     }
-    // The overlay's sink may outlive the window: HTTP workers log from their own threads.
-    engine::SetLogSink([overlay = platform.OverlayLogSink()](engine::LogLevel level,
-                                                             std::string_view line) {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
-        if (overlay) overlay(level, line);
-    });
+    // The overlay shows the game's log lines as its debug console gets them.
+    auto& center = core::EventCenter::Instance();
+    center.AddListener(core::events::DEBUG_ADD_LOG, &platform, "overlay",
+                       [sink = platform.OverlayLogSink()](const std::any& line) {
+                           if (auto* text = std::any_cast<std::string>(&line))
+                               sink(engine::LogLevel::Info, *text);
+                       });
     auto audio = std::make_unique<engine::SdlAudio>(e.Resources());
     auto* sound = audio.get();
     e.audio = std::move(audio);
@@ -94,7 +90,7 @@ int RunWindow(engine::Engine& e, const AppOptions& options) {
         platform.RequestQuit();
     }
     // The mixer and the overlay go before the window does.
+    center.RemoveListener(core::events::DEBUG_ADD_LOG, &platform, "overlay");
     e.audio = std::make_unique<engine::SilentAudio>();
-    engine::SetLogSink(nullptr);
     return code;
 }

@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     e.screen.SetSize(options.windowWidth, options.windowHeight);
 
     RegisterGame(e);
+    if (!BootGame(e, error)) {
+        std::fprintf(stderr, "match3: the game can't start: %s\n", error.c_str());
+        return 2;
+    }
     if (!options.headless) {
 #ifdef MATCH3_WINDOW
         // The window opens first, so that the game starts on the screen it will be shown on.
@@ -73,5 +77,7 @@ int main(int argc, char** argv) {
 #endif
     }
     StartGame(e, options);
-    return RunHeadless(e, options);
+    int rc = RunHeadless(e, options);
+    FlushGame();
+    return rc;
 }

@@ -176,6 +176,14 @@ fs::path SaveFile::DamagedPath() const {
 }
 
 bool SaveFile::Write(const json& record, std::string* error) const {
+    return WritePayload(json::to_cbor(record), error);
+}
+
+bool SaveFile::Write(const nlohmann::ordered_json& record, std::string* error) const {
+    return WritePayload(nlohmann::ordered_json::to_cbor(record), error);
+}
+
+bool SaveFile::WritePayload(const std::vector<uint8_t>& payload, std::string* error) const {
     std::string fault;
     auto fail = [&](std::string why) {
         LogError("SaveFile: " + path_.string() + " not written: " + why);
@@ -183,7 +191,6 @@ bool SaveFile::Write(const json& record, std::string* error) const {
         return false;
     };
 
-    const std::vector<uint8_t> payload = json::to_cbor(record);
     if (payload.size() > UINT32_MAX) return fail("record too large");
     std::vector<uint8_t> bytes(kMagic.begin(), kMagic.end());
     PutU32(bytes, version_);

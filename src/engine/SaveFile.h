@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,8 @@ public:
     // False, with `error` set, when the record could not be written; the previous file
     // then stays as it was.
     bool Write(const nlohmann::json& record, std::string* error = nullptr) const;
+    // The same, keeping the record's fields in the order they were written.
+    bool Write(const nlohmann::ordered_json& record, std::string* error = nullptr) const;
     // A damaged main file is renamed to DamagedPath() before the backup is read.
     SaveReadResult Read() const;
 
@@ -41,6 +44,8 @@ public:
     std::filesystem::path DamagedPath() const;
 
 private:
+    bool WritePayload(const std::vector<uint8_t>& payload, std::string* error) const;
+
     std::filesystem::path path_;
     uint32_t version_;
 };

@@ -55,18 +55,19 @@ void Scene::DeactivateTree(Node* n) {
         if (n->children_[i]->activeSelf_) DeactivateTree(n->children_[i].get());
 }
 
-void Scene::DestroyTreeHooks(Node* n) {
-    for (size_t i = 0; i < n->components_.size(); ++i) {
-        Component* c = n->components_[i].get();
-        if (c->enableHooked_) {
-            c->enableHooked_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_ && !c->destroyed_) {
-            c->destroyed_ = true;
-            c->OnDestroy();
-        }
+void Scene::EndHooks(Component* c) {
+    if (c->enableHooked_) {
+        c->enableHooked_ = false;
+        c->OnDisable();
     }
+    if (c->awoken_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->OnDestroy();
+    }
+}
+
+void Scene::DestroyTreeHooks(Node* n) {
+    for (size_t i = 0; i < n->components_.size(); ++i) EndHooks(n->components_[i].get());
     for (size_t i = 0; i < n->children_.size(); ++i) DestroyTreeHooks(n->children_[i].get());
 }
 
@@ -100,14 +101,7 @@ void Scene::FlushDestroyed() {
         for (auto& ref : comps) {
             Component* c = ref.Get();
             if (!c) continue;
-            if (c->enableHooked_) {
-                c->enableHooked_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_ && !c->destroyed_) {
-                c->destroyed_ = true;
-                c->OnDestroy();
-            }
+            EndHooks(c);
             if (Node* owner = c->node_) owner->DetachComponent(c);
         }
         std::vector<NodeRef> nodes;

@@ -65,6 +65,8 @@ private:
     void ActivateTree(Node* n);
     void DeactivateTree(Node* n);
     void DestroyTreeHooks(Node* n);
+    // OnDisable (when enabled) and OnDestroy (when awoken), each at most once.
+    static void EndHooks(Component* c);
 
     std::string name_;
     std::unique_ptr<Node> root_;

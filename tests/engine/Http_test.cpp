@@ -45,6 +45,8 @@ struct HttpTest : ::testing::Test {
         ASSERT_GT(port, 0);
         base = "http://127.0.0.1:" + std::to_string(port);
         serverThread = std::thread([this] { server.listen_after_bind(); });
+        // stop() before the loop runs would be lost and leave listen blocked for good.
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     void TearDown() override {

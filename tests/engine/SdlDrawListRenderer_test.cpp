@@ -107,6 +107,15 @@ TEST_F(SdlDrawListRendererTest, TheWholeTransformTurnsAndScalesTheRect) {
     EXPECT_EQ(At({0, 640 - 20}), kBlack);
 }
 
+TEST_F(SdlDrawListRendererTest, SeeThroughPlaceholdersFadeOnce) {
+    // A half-transparent blue tile over black shows half its blue, not a quarter.
+    atlas_.Define({"tile", {}, SpriteShape::Rect, {0, 0, 1, 0.5f}, "", {80, 80}});
+    DrawItem tile = Solid({0, 0}, {640, 1280}, Color::White());
+    tile.sprite = "tile";
+    Draw({tile});
+    EXPECT_NEAR(At({0, 0}).b, 128, 3);
+}
+
 TEST_F(SdlDrawListRendererTest, MasksClipWhatTheyHoldAndNothingElse) {
     using K = DrawItem::Kind;
     Draw({Clip({0, 0}, {320, 320}), Solid({0, 0}, {640, 1280}, {0, 1, 0, 1}),

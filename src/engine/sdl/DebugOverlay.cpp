@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/RichText.h"
+
 namespace engine {
 
 namespace {
@@ -109,8 +111,17 @@ void DebugOverlay::Draw() {
         ImGui::BeginChild("log");
         {
             std::lock_guard lock(lines_->mutex);
-            for (const auto& [level, text] : lines_->lines)
-                ImGui::TextColored(LevelColor(level), "%s", text.c_str());
+            for (const auto& [level, text] : lines_->lines) {
+                // Lines may carry the game's colour tags; each run keeps its colour.
+                ImVec4 base = LevelColor(level);
+                bool first = true;
+                for (const TextRun& run : ParseRichText(text, {base.x, base.y, base.z, 1})) {
+                    if (!first) ImGui::SameLine(0, 0);
+                    first = false;
+                    ImGui::TextColored({run.color.r, run.color.g, run.color.b, 1}, "%s",
+                                       run.text.c_str());
+                }
+            }
         }
         if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
         ImGui::EndChild();

@@ -73,6 +73,17 @@ void Desaturate(SDL_Surface* s) {
     SDL_UnlockSurface(s);
 }
 
+void ScaleAlpha(SDL_Surface* s, float alpha) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            row[x * 4 + 3] = Byte(row[x * 4 + 3] / 255.f * alpha);
+    }
+    SDL_UnlockSurface(s);
+}
+
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, TextCache& text)
     : renderer_(renderer), text_(text) {}
 
@@ -132,7 +143,10 @@ SDL_Surface* SpriteTextures::DrawPlaceholder(const SpriteInfo& info, int w, int 
     if (!s) return nullptr;
     SDL_FillRect(s, nullptr, 0);
     if (SDL_Renderer* r = SDL_CreateSoftwareRenderer(s)) {
-        PlaceholderColors colors = PlaceholderColorsFor(info.color);
+        // Drawn opaque, then faded as a whole: see-through colours must not darken the rim.
+        Color opaque = info.color;
+        opaque.a = 1;
+        PlaceholderColors colors = PlaceholderColorsFor(opaque);
         float fw = static_cast<float>(w), fh = static_cast<float>(h);
         std::vector<Vec2> outline = ShapeOutline(info.shape, fw - 1, fh - 1);
         FillPolygon(r, outline, colors.rim);
@@ -167,6 +181,7 @@ SDL_Surface* SpriteTextures::DrawPlaceholder(const SpriteInfo& info, int w, int 
             }
         }
     }
+    if (info.color.a < 1) ScaleAlpha(s, info.color.a);
     return s;
 }
 

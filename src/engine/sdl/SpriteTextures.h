@@ -52,5 +52,7 @@ private:
 
 // Turns every pixel of an RGBA32 surface into its grey, keeping alpha.
 void Desaturate(SDL_Surface* s);
+// Multiplies the alpha of every pixel of an RGBA32 surface.
+void ScaleAlpha(SDL_Surface* s, float alpha);
 
 }  // namespace engine

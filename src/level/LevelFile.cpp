@@ -1,0 +1,416 @@
+#include "level/LevelFile.h"
+
+#include <charconv>
+#include <climits>
+#include <utility>
+
+#include "level/BoardGrid.h"
+
+namespace level {
+
+namespace {
+
+using json = nlohmann::json;
+
+// Weight cap of one generator entry: the draw list holds 3 x v copies of it.
+constexpr int kMaxCreatorWeight = 1000;
+constexpr int kMaxTargets = 4;
+constexpr int kMaxTargetType = 53;
+
+std::string Str(int v) {
+    return std::to_string(v);
+}
+
+// A JSON integer that fits an int.
+bool AsInt(const json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<unsigned long long>() > static_cast<unsigned long long>(INT_MAX)) return false;
+    } else if (!j.is_number_integer()) {
+        return false;
+    }
+    auto v = j.get<long long>();
+    if (v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// Reads the fields of one JSON object into a record, refusing values of the wrong type.
+class FieldReader {
+public:
+    FieldReader(const json& obj, std::string where, std::string& fault)
+        : obj_(obj), where_(std::move(where)), fault_(fault) {}
+
+    bool Int(const char* key, int& out) {
+        auto it = obj_.find(key);
+        if (it == obj_.end()) return true;
+        if (AsInt(*it, out)) return true;
+        return Fail(std::string(key) + " is not an integer");
+    }
+    bool String(const char* key, std::string& out) {
+        auto it = obj_.find(key);
+        if (it == obj_.end()) return true;
+        if (!it->is_string()) return Fail(std::string(key) + " is not a text");
+        out = it->get<std::string>();
+        return true;
+    }
+    // An array whose elements `read` turns into records; `read` gets (element, index).
+    template <class T, class Fn>
+    bool List(const char* key, std::vector<T>& out, Fn read) {
+        auto it = obj_.find(key);
+        if (it == obj_.end()) return true;
+        if (!it->is_array()) return Fail(std::string(key) + " is not a list");
+        out.clear();
+        for (size_t i = 0; i < it->size(); ++i) {
+            T item{};
+            if (!read((*it)[i], std::string(key) + "[" + std::to_string(i) + "]", item))
+                return false;
+            out.push_back(std::move(item));
+        }
+        return true;
+    }
+    bool Fail(const std::string& what) {
+        fault_ = where_.empty() ? what : where_ + ": " + what;
+        return false;
+    }
+
+private:
+    const json& obj_;
+    std::string where_;
+    std::string& fault_;
+};
+
+bool ReadObj(const json& j, const std::string& where, ObjElement& out, std::string& fault) {
+    if (!j.is_object()) {
+        fault = where + ": not an object";
+        return false;
+    }
+    FieldReader r(j, where, fault);
+    return r.Int("kind", out.kind) && r.Int("type", out.type) && r.Int("level", out.level) &&
+           r.String("specified", out.specified) && r.Int("x", out.x) && r.Int("y", out.y);
+}
+
+bool ReadTarget(const json& j, const std::string& where, Target& out, std::string& fault) {
+    if (!j.is_object()) {
+        fault = where + ": not an object";
+        return false;
+    }
+    FieldReader r(j, where, fault);
+    return r.Int("type", out.type) && r.Int("num", out.num);
+}
+
+bool ReadCreator(const json& j, const std::string& where, Creator& out, std::string& fault) {
+    if (!j.is_object()) {
+        fault = where + ": not an object";
+        return false;
+    }
+    FieldReader r(j, where, fault);
+    return r.Int("k", out.k) && r.Int("v", out.v);
+}
+
+bool ReadIntElement(const json& j, const std::string& where, int& out, std::string& fault) {
+    if (AsInt(j, out)) return true;
+    fault = where + ": not an integer";
+    return false;
+}
+
+// The checks below look at one layer entry at a time; `Cells` describes the rectangle of
+// cells an object covers, which must lie on the board.
+struct Cells {
+    int x0, y0, x1, y1;  // inclusive
+};
+
+class Checker {
+public:
+    explicit Checker(const MapData& d) : d_(d) {}
+
+    std::string Run() {
+        if (d_.width < 1 || d_.width > kBoardColumns)
+            return "width " + Str(d_.width) + " is outside 1 to " + Str(kBoardColumns);
+        if (d_.height < 1 || d_.height > kBoardRows)
+            return "height " + Str(d_.height) + " is outside 1 to " + Str(kBoardRows);
+        if (d_.move < 1) return "move " + Str(d_.move) + " is below 1";
+        if (d_.difficulty < 0 || d_.difficulty > 2)
+            return "difficulty " + Str(d_.difficulty) + " is outside 0 to 2";
+        if (d_.targets.empty() || d_.targets.size() > kMaxTargets)
+            return "targets holds " + std::to_string(d_.targets.size()) + " goals, not 1 to " +
+                   Str(kMaxTargets);
+        for (size_t i = 0; i < d_.targets.size(); ++i) {
+            const Target& t = d_.targets[i];
+            std::string at = "targets[" + std::to_string(i) + "]: ";
+            if (t.type < 1 || t.type > kMaxTargetType)
+                return at + "type " + Str(t.type) + " is outside 1 to " + Str(kMaxTargetType);
+            if (t.num < 0) return at + "num " + Str(t.num) + " is negative";
+        }
+        for (size_t i = 0; i < d_.creators.size(); ++i) {
+            const Creator& c = d_.creators[i];
+            std::string at = "creators[" + std::to_string(i) + "]: ";
+            if (c.k < 1) return at + "k " + Str(c.k) + " is below 1";
+            if (c.v < 0 || c.v > kMaxCreatorWeight)
+                return at + "v " + Str(c.v) + " is outside 0 to " + Str(kMaxCreatorWeight);
+        }
+        const size_t cells = static_cast<size_t>(d_.width) * d_.height;
+        if (d_.boradData.size() != cells)
+            return "boradData holds " + std::to_string(d_.boradData.size()) + " codes, not " +
+                   std::to_string(cells);
+        for (size_t i = 0; i < cells; ++i) {
+            int c = d_.boradData[i];
+            if (c > kCellOrdinary || c < kCellClosed)
+                return "boradData[" + std::to_string(i) + "]: code " + Str(c) +
+                       " is not 0, -1, -2 or -3";
+        }
+        const size_t corners = static_cast<size_t>(d_.width + 1) * (d_.height + 1);
+        if (d_.groundData.size() != corners)
+            return "groundData holds " + std::to_string(d_.groundData.size()) + " codes, not " +
+                   std::to_string(corners);
+        for (size_t i = 0; i < corners; ++i) {
+            int c = d_.groundData[i];
+            if (c < 0 || c > 99)
+                return "groundData[" + std::to_string(i) + "]: code " + Str(c) +
+                       " is outside 0 to 99";
+        }
+        std::string f;
+        if (!(f = Layer("objBoxes", d_.objBoxes, &Checker::Box)).empty()) return f;
+        if (!(f = Layer("objObstacles", d_.objObstacles, &Checker::Obstacle)).empty()) return f;
+        if (!(f = Layer("objBigObstacles", d_.objBigObstacles, &Checker::BigObstacle)).empty())
+            return f;
+        if (!(f = Layer("objCage", d_.objCage, nullptr)).empty()) return f;
+        if (!(f = Layer("objPaoPao", d_.objPaoPao, nullptr)).empty()) return f;
+        if (!(f = Layer("objFloor", d_.objFloor, nullptr)).empty()) return f;
+        if (!(f = Layer("objGrass", d_.objGrass, nullptr)).empty()) return f;
+        if (!(f = Layer("objRubber", d_.objRubber, &Checker::Rubber)).empty()) return f;
+        if (!(f = Layer("objIce", d_.objIce, nullptr)).empty()) return f;
+        if (!(f = Layer("objTp", d_.objTp, nullptr)).empty()) return f;
+        if (!(f = Layer("objSetup", d_.objSetup, &Checker::Setup)).empty()) return f;
+        return {};
+    }
+
+private:
+    using Rule = std::string (Checker::*)(const ObjElement&) const;
+
+    std::string Layer(const char* name, const std::vector<ObjElement>& list, Rule rule) const {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const ObjElement& o = list[i];
+            std::string at = std::string(name) + "[" + std::to_string(i) + "]: ";
+            if (!OnBoard(o.x, o.y))
+                return at + "cell (" + Str(o.x) + ", " + Str(o.y) + ") is outside the " + Size() +
+                       " board";
+            if (rule) {
+                std::string f = (this->*rule)(o);
+                if (!f.empty()) return at + f;
+            }
+        }
+        return {};
+    }
+
+    bool OnBoard(int x, int y) const { return x >= 0 && x < d_.width && y >= 0 && y < d_.height; }
+    std::string Size() const { return Str(d_.width) + " x " + Str(d_.height); }
+    std::string Footprint(const Cells& c, const std::string& what) const {
+        if (OnBoard(c.x0, c.y0) && OnBoard(c.x1, c.y1)) return {};
+        return what + " covers cells (" + Str(c.x0) + ", " + Str(c.y0) + ") to (" + Str(c.x1) +
+               ", " + Str(c.y1) + "), off the " + Size() + " board";
+    }
+    static std::string IntText(const ObjElement& o, const std::string& what) {
+        if (o.specified.empty() || SpecifiedInt(o.specified)) return {};
+        return what + " \"" + o.specified + "\" is not an integer";
+    }
+
+    std::string Box(const ObjElement& o) const {
+        if (o.kind == 0 && o.type < 6 && (o.type < 1 || o.type > 5))
+            return "plain piece type " + Str(o.type) + " is outside 1 to 5";
+        if (o.kind == 0 && o.type == 6 && (o.level < 0 || o.level > 4))
+            return "special piece level " + Str(o.level) + " is outside 0 to 4";
+        if (o.kind == 9) return IntText(o, "bag content");
+        return {};
+    }
+
+    std::string Obstacle(const ObjElement& o) const {
+        const bool ruler = o.kind == 3 || o.kind == 8;
+        if (ruler && o.level == 1 && !o.specified.empty()) {
+            auto n = SpecifiedInt(o.specified);
+            if (!n) return "ruler length \"" + o.specified + "\" is not an integer";
+            if (*n < 1) return "ruler length " + Str(*n) + " is below 1";
+            // The head cell is (x, y); the body runs the way the type says.
+            Cells c{o.x, o.y, o.x, o.y};
+            switch (o.type) {
+                case 1:
+                    c.x0 = o.x - *n + 1;
+                    break;
+                case 2:
+                    c.x1 = o.x + *n - 1;
+                    break;
+                case 3:
+                    c.y1 = o.y + *n - 1;
+                    break;
+                case 4:
+                    c.y0 = o.y - *n + 1;
+                    break;
+                default:
+                    return {};
+            }
+            return Footprint(c, "ruler");
+        }
+        if (o.kind == 7) {
+            if (o.type < 1 || o.type > 5)
+                return "missile colour " + Str(o.type) + " is outside 1 to 5";
+            if (!o.specified.empty()) {
+                auto n = SpecifiedInt(o.specified);
+                if (!n) return "missile count \"" + o.specified + "\" is not an integer";
+                if (*n < 0) return "missile count " + Str(*n) + " is negative";
+            }
+            static constexpr int kDx[] = {0, 0, -1, 1}, kDy[] = {1, -1, 0, 0};
+            if (o.level >= 1 && o.level <= 4) {
+                int x = o.x + kDx[o.level - 1], y = o.y + kDy[o.level - 1];
+                return Footprint({x, y, x, y}, "missile");
+            }
+        }
+        return {};
+    }
+
+    std::string BigObstacle(const ObjElement& o) const {
+        auto size = BigObstacleSize(o.kind);
+        if (!size) return {};
+        // (x, y) is the top-left cell; the object reaches right and down.
+        return Footprint({o.x, o.y - size->second + 1, o.x + size->first - 1, o.y},
+                         "big obstacle kind " + Str(o.kind));
+    }
+
+    std::string Rubber(const ObjElement& o) const {
+        if (o.kind != 1 || o.specified.empty()) return {};
+        std::string f;
+        ParseWindowConfig(o.specified, f);
+        return f.empty() ? std::string{} : "window \"" + o.specified + "\": " + f;
+    }
+
+    std::string Setup(const ObjElement& o) const { return IntText(o, "spawn count"); }
+
+    const MapData& d_;
+};
+
+}  // namespace
+
+std::optional<std::pair<int, int>> BigObstacleSize(int kind) {
+    switch (kind) {
+        case 6:
+        case 12:
+            return std::pair{3, 3};
+        case 11:
+            return std::pair{3, 2};
+        default:
+            if (kind >= 0 && kind <= 10) return std::pair{2, 2};
+            return std::nullopt;
+    }
+}
+
+std::string LevelPath(int level) {
+    return "maps/map" + std::to_string(level);
+}
+
+std::optional<int> SpecifiedInt(std::string_view text) {
+    // Allow the blanks a hand-edited file may carry around the number.
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<WindowConfig> ParseWindowConfig(std::string_view text, std::string& fault) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == ':') {
+            fields.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (fields.size() != 4) return std::nullopt;
+    static const std::pair<std::string_view, int> kWords[] = {
+        {"RED", 0}, {"YLW", 1}, {"BLUE", 2}, {"GREEN", 3}, {"PINK", 4}, {"bottle", 50}};
+    WindowConfig cfg;
+    for (auto& [word, type] : kWords)
+        if (fields[0] == word) cfg.targetType = type;
+    auto count = SpecifiedInt(fields[1]);
+    auto w = SpecifiedInt(fields[2]);
+    auto h = SpecifiedInt(fields[3]);
+    if (!count || *count < 0) {
+        fault = "count is not a whole number of 0 or more";
+    } else if (!w || *w < 1 || *w > kBoardColumns) {
+        fault = "width is not a whole number from 1 to " + Str(kBoardColumns);
+    } else if (!h || *h < 1 || *h > kBoardRows) {
+        fault = "height is not a whole number from 1 to " + Str(kBoardRows);
+    } else {
+        cfg.count = *count;
+        cfg.width = *w;
+        cfg.height = *h;
+        return cfg;
+    }
+    return std::nullopt;
+}
+
+std::string CheckMapData(const MapData& data) {
+    return Checker(data).Run();
+}
+
+namespace {
+
+std::optional<MapData> ReadRecord(const json& j, std::string& fault) {
+    if (!j.is_object()) {
+        fault = "the file is not a JSON object";
+        return std::nullopt;
+    }
+    MapData d;
+    FieldReader r(j, "", fault);
+    auto ints = [&](const json& e, const std::string& where, int& out) {
+        return ReadIntElement(e, where, out, fault);
+    };
+    auto objs = [&](const json& e, const std::string& where, ObjElement& out) {
+        return ReadObj(e, where, out, fault);
+    };
+    bool ok =
+        r.Int("mode", d.mode) && r.Int("width", d.width) && r.Int("height", d.height) &&
+        r.Int("move", d.move) && r.Int("difficulty", d.difficulty) &&
+        r.List("targets", d.targets,
+               [&](const json& e, const std::string& w, Target& out) {
+                   return ReadTarget(e, w, out, fault);
+               }) &&
+        r.List("creators", d.creators, [&](const json& e, const std::string& w, Creator& out) {
+            return ReadCreator(e, w, out, fault);
+        });
+    if (ok && !j.contains("boradData")) ok = r.Fail("boradData is missing");
+    if (ok && !j.contains("groundData")) ok = r.Fail("groundData is missing");
+    ok = ok && r.List("boradData", d.boradData, ints) && r.List("groundData", d.groundData, ints) &&
+         r.List("objBoxes", d.objBoxes, objs) && r.List("objObstacles", d.objObstacles, objs) &&
+         r.List("objBigObstacles", d.objBigObstacles, objs) && r.List("objCage", d.objCage, objs) &&
+         r.List("objPaoPao", d.objPaoPao, objs) && r.List("objFloor", d.objFloor, objs) &&
+         r.List("objGrass", d.objGrass, objs) && r.List("objRubber", d.objRubber, objs) &&
+         r.List("objIce", d.objIce, objs) && r.List("objTp", d.objTp, objs) &&
+         r.List("objSetup", d.objSetup, objs);
+    if (!ok) return std::nullopt;
+    fault = CheckMapData(d);
+    if (!fault.empty()) return std::nullopt;
+    return d;
+}
+
+}  // namespace
+
+std::optional<MapData> ReadMapData(std::string_view text, std::string& fault) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        fault = "the file is not valid JSON";
+        return std::nullopt;
+    }
+    return ReadRecord(j, fault);
+}
+
+void ApplyDifficultyRule(int level, MapData& data) {
+    if (level <= 100) return;
+    if (level % 10 == 5) data.difficulty = 1;
+    if (level % 10 == 9) data.difficulty = 2;
+}
+
+}  // namespace level

@@ -1,0 +1,46 @@
+#pragma once
+// Reading a level file into a MapData record. Everything the board build later uses as an
+// index or a count is checked here, so a broken file is refused with its fault instead of
+// reaching a grid: board size, array lengths and codes, object cells and footprints, the
+// number of goals, plain colours and special types, and `specified` texts parsed as integers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "level/MapData.h"
+
+namespace level {
+
+// "maps/map" followed by the level number, no leading zeros.
+std::string LevelPath(int level);
+
+// The record, or nothing with `fault` saying what is wrong ("width 12 is outside 1 to 9").
+std::optional<MapData> ReadMapData(std::string_view text, std::string& fault);
+
+// The checks of ReadMapData on a record built in code; empty when it is sound.
+std::string CheckMapData(const MapData& data);
+
+// Levels above 100 ending in 5 are hard, ending in 9 super hard, whatever the file says.
+void ApplyDifficultyRule(int level, MapData& data);
+
+// The configuration text of a curtain window, "colour:count:width:height" ("RED:12:2:3").
+struct WindowConfig {
+    int targetType = 0;  // 0 to 4 the colours red, yellow, blue, green, pink; 50 bottles
+    int count = 0;
+    int width = 1;
+    int height = 1;
+};
+// Nothing when the text does not split into four fields (the window then has no
+// configuration); nothing with `fault` set when it does but a number is not sound.
+std::optional<WindowConfig> ParseWindowConfig(std::string_view text, std::string& fault);
+
+// Columns and rows that a big obstacle of this kind covers, from its top-left cell rightward
+// and downward; nothing for a kind the game does not place.
+std::optional<std::pair<int, int>> BigObstacleSize(int kind);
+
+// A `specified` text that must hold an integer: empty when it is blank or not a whole integer.
+std::optional<int> SpecifiedInt(std::string_view text);
+
+}  // namespace level
