@@ -1,8 +1,11 @@
 #include "app/WindowRunner.h"
 
+#include <any>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/Game.h"
