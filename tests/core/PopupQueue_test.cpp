@@ -28,6 +28,10 @@ struct PopupQueueTest : ScreenTest {
         EventCenter::Instance().AddListener(events::ui_pop_event, this, "count",
                                             [this](const std::any&) { ++events; });
     }
+    // The base tears the scenes down after this part is gone; its handler must be gone first.
+    ~PopupQueueTest() override {
+        EventCenter::Instance().RemoveListener(events::ui_pop_event, this, "count");
+    }
 
     void WriteScreen(const std::string& path, bool window) {
         nlohmann::json comps = {{{"type", "Image"}}, {{"type", "BaseUI"}}};
