@@ -2,8 +2,10 @@
 
 #include "app/MapPlaceholder.h"
 #include "app/SceneTemplate.h"
+#include "app/ScreensDemo.h"
 #include "app/StartScene.h"
 #include "core/ConfigTables.h"
+#include "core/CoreComponents.h"
 #include "core/GameLog.h"
 #include "core/SaveManager.h"
 #include "level/GameControl.h"
@@ -15,6 +17,8 @@ void RegisterGame(engine::Engine& e) {
     e.components.Register<StartScene>("StartScene");
     e.components.Register<LoadBarCtrl>("LoadBarCtrl");
     e.components.Register<MapPlaceholder>("MapPlaceholder");
+    e.components.Register<ScreensDemo>("ScreensDemo");
+    core::RegisterCoreComponents(e.components);
 
     level::RegisterLevelComponents(e.components);
     level::RegisterGameScene(e.scenes);

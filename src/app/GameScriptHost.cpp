@@ -36,7 +36,18 @@ std::string ComponentName(const engine::Component& c) {
 
 }  // namespace
 
-void GameScriptHost::Wait(double seconds) { engine_.Run(seconds, step_); }
+void GameScriptHost::Wait(double seconds) {
+    if (!frame) {
+        engine_.Run(seconds, step_);
+        return;
+    }
+    // The frames Engine::Run would take, each drawn.
+    for (double left = seconds; left > 1e-9;) {
+        float dt = left < step_ ? static_cast<float>(left) : step_;
+        frame(dt);
+        left -= dt;
+    }
+}
 
 std::string GameScriptHost::Swap(int x, int y, SwapDir dir) {
     if (!probes_.cellPoint) return "no board is shown";

@@ -33,9 +33,14 @@ public:
 
     // The window build saves frames; headless answers that it can't.
     std::function<std::string(const std::string&)> screenshot;
+    // The window build runs and draws each frame of `dt` itself; headless steps the engine.
+    std::function<void(float dt)> frame;
 
 private:
-    void Frame() { engine_.Frame(step_); }
+    void Frame() {
+        if (frame) frame(step_);
+        else engine_.Frame(step_);
+    }
 
     engine::Engine& engine_;
     GameProbes probes_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/UIPopManager.h"
+
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/Tween.h"
@@ -31,6 +33,8 @@ void StartScene::Fields(engine::FieldBinder& b) {
 }
 
 void StartScene::Start() {
+    // The pop-up queue exists before anything is queued.
+    core::UIPopManager::Instance().Init();
     auto& screen = engine::Engine::Current().screen;
     m_scale = static_cast<float>(screen.Width()) * 1280.f / (static_cast<float>(screen.Height()) * 720.f);
     if (screen.Aspect() < engine::Screen::kReferenceAspect) {

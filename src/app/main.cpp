@@ -10,6 +10,9 @@
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#ifdef MATCH3_WINDOW
+#include "app/WindowRunner.h"
+#endif
 
 namespace {
 
@@ -63,12 +66,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "match3: the game can't start: %s\n", error.c_str());
         return 2;
     }
-    StartGame(e, options);
-
     if (!options.headless) {
-        std::fprintf(stderr, "match3: this build has no window yet; run with --headless\n");
+#ifdef MATCH3_WINDOW
+        // The window opens first, so that the game starts on the screen it will be shown on.
+        return RunWindow(e, options);
+#else
+        std::fprintf(stderr,
+                     "match3: this build has no window (MATCH3_WINDOW=OFF); run with --headless\n");
         return 2;
+#endif
     }
+    StartGame(e, options);
     int rc = RunHeadless(e, options);
     FlushGame();
     return rc;

@@ -41,13 +41,19 @@ public:
     virtual void NodeListField(std::string_view name,
                                std::function<void(std::vector<Node*>)> bind) = 0;
 
+    // A value the component can't take; the template reader fails the template with it.
+    virtual void Refuse(std::string_view /*name*/, const std::string& /*why*/) {}
+
     void Field(std::string_view name, NodeRef& v) {
         NodeField(name, [&v](Node* n) { v = n; });
     }
-    // A component on a node of the template.
+    // A component on a node of the template; a node without one is refused.
     template <class T>
     void Field(std::string_view name, Ref<T>& v) {
-        NodeField(name, [&v](Node* n) { v = n ? n->GetComponent<T>() : nullptr; });
+        NodeField(name, [this, &v, name](Node* n) {
+            v = n ? n->GetComponent<T>() : nullptr;
+            if (n && !v) Refuse(name, "node '" + n->Name() + "' has no component of the field's type");
+        });
     }
     void Field(std::string_view name, std::vector<NodeRef>& v) {
         NodeListField(name, [&v](std::vector<Node*> ns) { v.assign(ns.begin(), ns.end()); });

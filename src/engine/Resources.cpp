@@ -265,6 +265,10 @@ public:
         bind(std::move(nodes));
     }
 
+    void Refuse(std::string_view name, const std::string& why) override {
+        Fault("field '" + std::string(name) + "': " + why);
+    }
+
     // Keys the component never asked for are typos or stale fields.
     void CheckUnused() {
         for (auto& [key, value] : fields_.items())

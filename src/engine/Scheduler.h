@@ -90,7 +90,10 @@ struct WaitFrame {  // until the next frame
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
-struct WaitUntil {  // checked once per frame
+// Checked once per frame. When the predicate captures anything with a destructor, keep the
+// awaiter in a named variable (`WaitUntil w{...}; co_await w;`): g++ 12 destroys the
+// temporaries of a co_await expression twice.
+struct WaitUntil {
     std::function<bool()> done;
     bool await_ready() const { return done(); }
     void await_suspend(Routine::Handle h) const;

@@ -212,6 +212,8 @@ TEST_F(ResourcesTest, AFaultyTemplateIsRefusedWithItsPlaceAndLeavesNothingBehind
         {R"({"components": [{"type": "Panel", "tint": "red"}]})", "field 'tint' must be"},
         {R"({"components": [{"type": "Panel", "m_label": 3}]})", "field 'm_label' must be"},
         {R"({"components": [{"type": "Panel", "titel": "x"}]})", "unknown field 'titel'"},
+        {R"({"components": [{"type": "Panel", "m_label": "bg"}], "children": [{"name": "bg"}]})",
+         "field 'm_label': node 'bg' has no component of the field's type"},
         {R"({"components": [{"type": "Probe"}],
              "children": [{"template": "UI/layer/StartLayer"}]})",
          "template 'UI/layer/StartLayer': includes itself"},

@@ -182,3 +182,20 @@ TEST_F(SchedulerTest, AnErrorInARoutineReachesTheFrameLoop) {
     engine.scheduler.Start(nullptr, r());
     EXPECT_THROW(engine.Run(0.2), std::runtime_error);
 }
+
+TEST_F(SchedulerTest, WaitUntilKeepsWhatItsPredicateHolds) {
+    // A predicate holding a shared_ptr by value, in a named awaiter as the header asks.
+    auto flag = std::make_shared<bool>(false);
+    bool done = false;
+    auto r = [&]() -> Routine {
+        WaitUntil raised{[flag] { return *flag; }};
+        co_await raised;
+        done = true;
+    };
+    engine.scheduler.Start(nullptr, r());
+    engine.Frame(0.016f);
+    *flag = true;
+    engine.Frame(0.016f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(flag.use_count(), 1);
+}

@@ -1,0 +1,99 @@
+#include "app/WindowRunner.h"
+
+#include <any>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "app/GameScriptHost.h"
+#include "app/ScriptRunner.h"
+#include "core/EventCenter.h"
+#include "core/EventNames.h"
+#include "engine/Log.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlPlatform.h"
+
+namespace {
+
+// Steps run between frames; the window's close button ends the script like "quit".
+void RunWindowScript(engine::SdlPlatform& platform, GameScriptHost& host, std::istream& in) {
+    for (std::string line; !platform.QuitRequested() && std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        StepResult r;
+        try {
+            r = RunStep(host, line);
+        } catch (const std::exception& e) {
+            r.answer = nlohmann::json{{"error", std::string("step failed: ") + e.what()}}.dump();
+        }
+        if (!r.answer.empty()) std::cout << r.answer << std::endl;
+        if (r.quit) break;
+    }
+}
+
+}  // namespace
+
+int RunWindow(engine::Engine& e, const AppOptions& options) {
+    engine::AppHooks hooks;
+    // What waits to be saved is written whenever the app may be killed next.
+    hooks.OnPause = [](bool paused) {
+        if (paused) FlushGame();
+    };
+    hooks.OnFocus = [](bool focused) {
+        if (!focused) FlushGame();
+    };
+    hooks.OnQuit = [] { FlushGame(); };
+    engine::SdlPlatform platform(e, hooks);
+
+    engine::WindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.scripted = !options.script.empty();
+    std::string error;
+    if (!platform.Open(window, error)) {
+        std::fprintf(stderr, "match3: %s; run without a window with --headless\n", error.c_str());
+        return 2;
+    }
+    // The overlay shows the game's log lines as its debug console gets them.
+    auto& center = core::EventCenter::Instance();
+    center.AddListener(core::events::DEBUG_ADD_LOG, &platform, "overlay",
+                       [sink = platform.OverlayLogSink()](const std::any& line) {
+                           if (auto* text = std::any_cast<std::string>(&line))
+                               sink(engine::LogLevel::Info, *text);
+                       });
+    auto audio = std::make_unique<engine::SdlAudio>(e.Resources());
+    auto* sound = audio.get();
+    e.audio = std::move(audio);
+    platform.SetStatus([sound] {
+        return std::string(sound->HasDevice() ? "sound on" : "no audio device") +
+               ", vibrations: " + std::to_string(sound->Vibrations());
+    });
+
+    StartGame(e, options);
+    int code = 0;
+    if (options.script.empty()) {
+        platform.Run();
+    } else {
+        GameScriptHost host(e, MakeGameProbes(e));
+        host.frame = [&platform](float dt) { platform.Frame(dt); };
+        host.screenshot = [&platform](const std::string& file) {
+            return platform.SaveScreenshot(file);
+        };
+        if (options.script == "-") {
+            RunWindowScript(platform, host, std::cin);
+        } else if (std::ifstream in(options.script); in) {
+            RunWindowScript(platform, host, in);
+        } else {
+            std::fprintf(stderr, "match3: cannot read the script %s\n", options.script.c_str());
+            code = 2;
+        }
+        platform.RequestQuit();
+    }
+    // The mixer and the overlay go before the window does.
+    center.RemoveListener(core::events::DEBUG_ADD_LOG, &platform, "overlay");
+    e.audio = std::make_unique<engine::SilentAudio>();
+    return code;
+}

@@ -1,0 +1,33 @@
+#include "core/TeamsLink.h"
+
+#include "core/GameGlobals.h"
+#include "core/GameLog.h"
+
+namespace core {
+
+namespace {
+
+void StandInContinueNet() {
+    GameLog::Log("ContinueNet: this build has no backend client yet");
+}
+// The stand-in's device-based id: the prefix and a fixed name for this machine.
+std::string StandInGoogleId() {
+    return GameGlobals::DeviceIdPrefix + "desktop";
+}
+int StandInTeamId() {
+    return 0;
+}
+
+}  // namespace
+
+std::function<void()> TeamsLink::ContinueNet = StandInContinueNet;
+std::function<std::string()> TeamsLink::UserGoogleId = StandInGoogleId;
+std::function<int()> TeamsLink::UserTeamId = StandInTeamId;
+
+void TeamsLink::UseStandIns() {
+    ContinueNet = StandInContinueNet;
+    UserGoogleId = StandInGoogleId;
+    UserTeamId = StandInTeamId;
+}
+
+}  // namespace core

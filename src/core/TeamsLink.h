@@ -1,0 +1,25 @@
+#pragma once
+// What the core and the platform services ask of the teams subsystem, which comes later in
+// the build order: the teams library replaces these hooks when it is linked into the app.
+// Until then the stand-ins answer: no backend client, and a player in no team.
+
+#include <functional>
+#include <string>
+
+namespace core {
+
+struct TeamsLink {
+    TeamsLink() = delete;
+
+    // TeamManager::ContinueNet: starts the backend device login in the background and returns
+    // at once; callers never wait for it or read its outcome.
+    static std::function<void()> ContinueNet;
+    // UserConfigStore::GetUserInfo(): the player's backend id (googleId) and team id (0: none).
+    static std::function<std::string()> UserGoogleId;
+    static std::function<int()> UserTeamId;
+
+    // Puts the stand-ins back (tests that replaced a hook).
+    static void UseStandIns();
+};
+
+}  // namespace core

@@ -1,0 +1,148 @@
+#include "engine/sdl/DrawListRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/FillGeometry.h"
+#include "engine/sdl/PlaceholderArt.h"
+#include "engine/sdl/SpriteTextures.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextLayout.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto b = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) out = {a.x, a.y, 0, 0};
+    return out;
+}
+
+}  // namespace
+
+SDL_FPoint DrawListRenderer::ToPixel(Vec2 canvas) const {
+    Vec2 p = CanvasToWindow(viewport_, canvas);
+    return {p.x, p.y};
+}
+
+void DrawListRenderer::Submit(SDL_Texture* tex, const std::vector<SDL_Vertex>& v) {
+    if (v.empty()) return;
+    SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    ++batches_;
+}
+
+void DrawListRenderer::Draw(const std::vector<DrawItem>& items, const Viewport& viewport,
+                            SpriteAtlas& atlas) {
+    viewport_ = viewport;
+    pixelsPerUnit_ = static_cast<float>(viewport.h) / Screen::kReferenceHeight;
+    batches_ = 0;
+    // Untextured images blend by the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clips_.assign(1, SDL_Rect{viewport.x, viewport.y, viewport.w, viewport.h});
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+    for (const DrawItem& d : items) {
+        // Inside a mask that shows nothing, only the clip items matter.
+        bool hidden = clips_.back().w <= 0 || clips_.back().h <= 0;
+        switch (d.kind) {
+            case DrawItem::Kind::Image:
+                if (!hidden) DrawImage(d, atlas);
+                break;
+            case DrawItem::Kind::Text:
+                if (!hidden) DrawText(d);
+                break;
+            case DrawItem::Kind::PushClip:
+                PushClip(d);
+                break;
+            case DrawItem::Kind::PopClip:
+                PopClip();
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawListRenderer::PushClip(const DrawItem& d) {
+    float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+    for (Vec2 corner :
+         {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{0.5f, 0.5f}, Vec2{-0.5f, 0.5f}}) {
+        SDL_FPoint p = ToPixel(d.world.Apply({corner.x * d.size.x, corner.y * d.size.y}));
+        lo[0] = std::min(lo[0], p.x);
+        lo[1] = std::min(lo[1], p.y);
+        hi[0] = std::max(hi[0], p.x);
+        hi[1] = std::max(hi[1], p.y);
+    }
+    SDL_Rect r{static_cast<int>(std::floor(lo[0])), static_cast<int>(std::floor(lo[1])), 0, 0};
+    r.w = std::max(0, static_cast<int>(std::ceil(hi[0])) - r.x);
+    r.h = std::max(0, static_cast<int>(std::ceil(hi[1])) - r.y);
+    clips_.push_back(Intersect(r, clips_.back()));
+    if (clips_.back().w > 0 && clips_.back().h > 0)
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void DrawListRenderer::PopClip() {
+    // The outermost entry is the viewport itself and stays.
+    if (clips_.size() > 1) clips_.pop_back();
+    if (clips_.back().w > 0 && clips_.back().h > 0)
+        SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void DrawListRenderer::DrawImage(const DrawItem& d, SpriteAtlas& atlas) {
+    if (d.color.a <= 0 || d.size.x <= 0 || d.size.y <= 0) return;
+    Vec2 size = d.size;
+    SDL_Texture* tex = nullptr;
+    if (!d.sprite.empty()) {
+        const SpriteInfo& info = atlas.Get(d.sprite);
+        if (d.preserveAspect) {
+            Vec2 n = sprites_.NaturalSize(info);
+            if (n.x > 0 && n.y > 0) {
+                float k = std::min(size.x / n.x, size.y / n.y);
+                size = {n.x * k, n.y * k};
+            }
+        }
+        Vec2 axis = d.world.AxisScale();
+        tex = sprites_.Get(info, size.x * axis.x * pixelsPerUnit_, size.y * axis.y * pixelsPerUnit_,
+                           d.grey);
+    }
+    Color c = d.color;
+    if (d.grey) c.r = c.g = c.b = Luminance(c);
+    SDL_Color col = ToSdl(c);
+    vertices_.clear();
+    for (Vec2 uv : FillTriangles(d.fillAmount, d.fillMethod, d.fillOrigin)) {
+        Vec2 local{(uv.x - 0.5f) * size.x, (uv.y - 0.5f) * size.y};
+        vertices_.push_back({ToPixel(d.world.Apply(local)), col, {uv.x, 1 - uv.y}});
+    }
+    Submit(tex, vertices_);
+}
+
+void DrawListRenderer::DrawText(const DrawItem& d) {
+    if (d.fontSize <= 0 || !text_.Ok()) return;
+    // The font is rendered at the pixel size the label is seen at.
+    float scale = d.world.AxisScale().y * pixelsPerUnit_;
+    int px = static_cast<int>(std::lround(d.fontSize * scale));
+    if (px < 1) return;
+    float unitsPerTexel = d.fontSize / static_cast<float>(px);
+    for (const TextPiece& piece : LayoutText(d.runs, d.fontSize, d.size, d.alignment)) {
+        if (piece.color.a <= 0) continue;
+        TextCache::Texture t = text_.Get(piece.text, px);
+        if (!t.texture) continue;
+        float w = static_cast<float>(t.w) * unitsPerTexel,
+              h = static_cast<float>(t.h) * unitsPerTexel;
+        Vec2 tl = piece.topLeft;
+        SDL_Color col = ToSdl(piece.color);
+        SDL_FPoint p0 = ToPixel(d.world.Apply(tl)), p1 = ToPixel(d.world.Apply({tl.x + w, tl.y}));
+        SDL_FPoint p2 = ToPixel(d.world.Apply({tl.x + w, tl.y - h}));
+        SDL_FPoint p3 = ToPixel(d.world.Apply({tl.x, tl.y - h}));
+        vertices_ = {{p0, col, {0, 0}}, {p1, col, {1, 0}}, {p2, col, {1, 1}},
+                     {p0, col, {0, 0}}, {p2, col, {1, 1}}, {p3, col, {0, 1}}};
+        Submit(t.texture, vertices_);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+// The small components screens put on their objects.
+#include <gtest/gtest.h>
+
+#include "ScreenTest.h"
+#include "core/AddStepCtrl.h"
+#include "core/AutoDestroy.h"
+#include "core/ButtonTran.h"
+#include "core/CircleProgress.h"
+#include "core/CoinBar.h"
+#include "core/EventCenter.h"
+#include "core/EventNames.h"
+#include "core/MessageBox.h"
+#include "core/SaveManager.h"
+#include "core/ToolIcon.h"
+#include "core/UIPopManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace core::test {
+namespace {
+
+struct WidgetsTest : ScreenTest {
+    engine::Node* Child(const std::string& name) { return GameGlobals::UIRoot->CreateChild(name); }
+};
+
+TEST_F(WidgetsTest, AutoDestroyWaitsItsTimeFromItsStart) {
+    struct Case {
+        float time;
+        bool gone;
+    };
+    for (Case c : {Case{1.5f, true}, Case{0, false}, Case{-1, false}}) {
+        engine::Node* n = Child("effect");
+        n->AddComponent<AutoDestroy>()->time = c.time;
+        engine::NodeRef ref(n);
+        Play(1.45);
+        EXPECT_TRUE(ref) << "time " << c.time;
+        Play(0.1);
+        EXPECT_EQ(!ref, c.gone) << "time " << c.time;
+        if (ref) ref->Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(WidgetsTest, ButtonTranShrinksWhilePressedOnlyWhenInteractable) {
+    engine::Node* n = Child("btn");
+    n->size = {100, 100};
+    n->localScale = {2, 2, 1};
+    n->AddComponent<engine::Image>();
+    auto* button = n->AddComponent<engine::Button>();
+    button->pressedScale = 1;
+    n->AddComponent<ButtonTran>();
+    const engine::Vec3 pressed{1.84f, 1.84f, 0.92f};
+    auto near = [](engine::Vec3 a, engine::Vec3 b) {
+        return std::abs(a.x - b.x) < 1e-4 && std::abs(a.y - b.y) < 1e-4 &&
+               std::abs(a.z - b.z) < 1e-4;
+    };
+
+    engine.events.PointerDown(0, {0, 0});
+    Play(0.1);
+    EXPECT_TRUE(near(n->localScale, pressed));
+    engine.events.PointerUp(0, {0, 0});
+    EXPECT_TRUE(near(n->localScale, {2, 2, 1})) << "back at once";
+
+    // Made non-interactable while held: no release feedback, no press feedback after.
+    engine.events.PointerDown(0, {0, 0});
+    Play(0.1);
+    button->interactable = false;
+    engine.events.PointerUp(0, {0, 0});
+    engine.events.PointerDown(0, {0, 0});
+    engine.events.PointerUp(0, {0, 0});
+    Play(0.2);
+    EXPECT_TRUE(near(n->localScale, pressed));
+    button->interactable = true;
+    engine.events.PointerDown(0, {0, 0});
+    engine.events.PointerUp(0, {0, 0});
+    EXPECT_TRUE(near(n->localScale, {2, 2, 1}));
+}
+
+TEST_F(WidgetsTest, CircleRollFillsInFortyFramesAndCarriesOverAFullRing) {
+    struct Case {
+        float from, target;
+        bool queued;
+        float end;
+    };
+    for (Case c :
+         {Case{0.8f, 1.3f, true, 0.3f}, Case{0.4f, 1, true, 0}, Case{0.8f, 0.5f, false, 0.5f}}) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.target));
+        UIPopManager::Instance().popLists = {UIPopManager::PopupKind::Rate};
+        engine::Node* n = Child("ring");
+        auto* ring = n->AddComponent<engine::Image>();
+        auto* circle = n->AddComponent<CircleProgress>();
+        circle->m_circleImage = ring;
+        circle->m_startRotate = 0.1f;
+        circle->m_endRotate = 0.9f;
+        circle->m_range = 0.8f;
+        circle->SetProgress(c.from);
+
+        engine.scheduler.Start(n, circle->CircleRoll(c.target));
+        EXPECT_EQ(UIPopManager::Instance().popLists.front() == UIPopManager::PopupKind::GloryPassUI,
+                  c.queued)
+            << "queued at once";
+        Frames(29);
+        EXPECT_FLOAT_EQ(circle->m_progress, c.from) << "waits half a second";
+        Frames(39);
+        EXPECT_NE(circle->m_progress, std::min(c.target, 1.f));
+        Frames(1);
+        EXPECT_NEAR(circle->m_progress, std::min(c.target, 1.f), 1e-5);
+        Play(0.12);
+        EXPECT_NEAR(circle->m_progress, c.end, 1e-5);
+        EXPECT_NEAR(ring->fillAmount, 0.1f + c.end * 0.8f, 1e-5);
+        n->Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(WidgetsTest, CoinBarStartsBelowTheCoinsStillFlyingAndCountsUpOnChange) {
+    engine.screen.SetSize(1080, 2400);
+    SaveManager::Instance().GetWalletData().coin = 1000;
+    GameGlobals::WinCoins = 250;
+    int stateUpdates = 0;
+    PlatformLink::UpdateUserState = [&] { ++stateUpdates; };
+    WriteTemplate("UI/test/Bar", {{"template", "UI/widgets/CoinBar"}});
+    engine::Node* n = Instantiate("UI/test/Bar");
+    ASSERT_NE(n, nullptr);
+    auto* bar = n->GetComponent<CoinBar>();
+    Frames(1);
+    EXPECT_EQ(bar->m_coinText->text, "750");
+    EXPECT_FLOAT_EQ(n->localScale.x, 0.8f);
+
+    GameGlobals::WinCoins = 0;
+    EventCenter::Instance().Dispatch(events::ChangeCoin);
+    EXPECT_EQ(bar->m_coinText->text, "1000");
+    EXPECT_EQ(stateUpdates, 1);
+    Frames(1);
+    EXPECT_EQ(bar->m_coinText->text, "755") << "from the value shown, in 50 steps of 5";
+    Frames(50);
+    EXPECT_EQ(bar->m_coinText->text, "1000");
+    EXPECT_EQ(bar->m_lastCoin, 1000);
+}
+
+TEST_F(WidgetsTest, ToolIconRollsThroughItsPictures) {
+    engine::Node* n = Child("icon");
+    auto* icon = n->AddComponent<ToolIcon>();
+    icon->image = n->AddComponent<engine::Image>();
+    icon->iconSprs = {"tool/1", "tool/2", "tool/3", "tool/4"};
+
+    icon->StartRollIndex(5);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 36; ++i) {
+        Frames(1);
+        if (shown.empty() || shown.back() != icon->image->sprite)
+            shown.push_back(icon->image->sprite);
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"", "tool/1", "tool/2", "tool/3", "tool/1", "tool/2"}))
+        << "five pictures in 0.6 s, from the first three only";
+
+    icon->StartRollImage();
+    Play(0.1);
+    EXPECT_EQ(icon->image->sprite, "tool/1");
+    Play(0.7);
+    EXPECT_EQ(icon->image->sprite, "tool/2");
+    n->SetActive(false);
+    Play(2);
+    EXPECT_EQ(icon->image->sprite, "tool/2") << "hidden, it stops";
+}
+
+TEST_F(WidgetsTest, MessageBoxAnswers) {
+    struct Case {
+        bool yes, withCallback, called;
+    };
+    for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        engine::Node* n = Instantiate("UI/widgets/MessageBox");
+        ASSERT_NE(n, nullptr);
+        engine::NodeRef ref(n);
+        auto* box = n->GetComponent<MessageBox>();
+        bool called = false;
+        box->Init(c.withCallback ? MessageBox::MessageBoxAction([&] { called = true; }) : nullptr,
+                  "Save the level?");
+        EXPECT_EQ(box->text->text, "Save the level?");
+        Frames(1);
+        ASSERT_TRUE(
+            engine.events.ClickNode(c.yes ? &box->m_yesBtn->node() : &box->m_noBtn->node()));
+        Frames(1);
+        EXPECT_EQ(called, c.called);
+        EXPECT_FALSE(ref);
+    }
+}
+
+TEST_F(WidgetsTest, AddStepCtrlShowsThePictureOfItsStep) {
+    engine::Node* n = Child("badge");
+    auto* image = n->AddComponent<engine::Image>();
+    auto* badge = n->AddComponent<AddStepCtrl>();
+    badge->addStepSps = {"step/0", "step/1", "step/2"};
+    badge->SetStep(2);
+    EXPECT_EQ(image->sprite, "step/2");
+    badge->SetStep(3);
+    EXPECT_EQ(image->sprite, "step/2");
+    EXPECT_EQ(Count("no picture for step 3"), 1);
+}
+
+}  // namespace
+}  // namespace core::test

@@ -1,0 +1,137 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "Headless.h"
+
+namespace {
+
+struct Command {
+    int exitCode = -1;
+    std::string output;  // standard output and error
+};
+
+Command Shell(const std::string& cmd) {
+    Command c;
+    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+    if (!p) return c;
+    std::array<char, 4096> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p))
+        c.output.append(buf.data(), n);
+    int status = pclose(p);
+    c.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return c;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The pixels of a screenshot, read back with SDL_image.
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& file) {
+        if (SDL_Surface* s = IMG_Load(file.string().c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+        }
+    }
+    ~Picture() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool Ok() const { return surface_ != nullptr; }
+    int W() const { return surface_->w; }
+    int H() const { return surface_->h; }
+    Rgb At(int x, int y) const {
+        auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    size_t DistinctColours() const {
+        std::set<int> seen;
+        for (int y = 0; y < H(); ++y)
+            for (int x = 0; x < W(); ++x) {
+                Rgb c = At(x, y);
+                seen.insert(c.r << 16 | c.g << 8 | c.b);
+            }
+        return seen.size();
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+::testing::AssertionResult Close(Rgb got, Rgb want) {
+    if (std::abs(got.r - want.r) <= 6 && std::abs(got.g - want.g) <= 6 &&
+        std::abs(got.b - want.b) <= 6)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << got.r << "," << got.g << "," << got.b
+                                         << ", want " << want.r << "," << want.g << "," << want.b;
+}
+
+TEST(WindowE2E, TheStartSceneAndTheMapAreDrawnInTheWindow) {
+    if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    auto dir = FreshDataDir();
+    std::ofstream(dir / "script.txt") << "wait 1\n"
+                                         "screenshot "
+                                      << (dir / "start.png").string()
+                                      << "\n"
+                                         "wait 2.5\n"
+                                         "state\n"
+                                         "screenshot "
+                                      << (dir / "map.png").string()
+                                      << "\n"
+                                         "quit\n";
+    // 360 x 640: half the reference screen, so a canvas unit is half a pixel.
+    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 800x1000x24' " +
+                      std::string(MATCH3_BINARY) + " --window 360x640 --data-dir '" + dir.string() +
+                      "' --script '" + (dir / "script.txt").string() + "'";
+    Command run;
+    // Parallel test runs can race for a display number; xvfb-run then fails to start.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        run = Shell(cmd);
+        if (run.output.find("Xvfb failed to start") == std::string::npos) break;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("\"scene\":\"MainScene\""), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+
+    Picture start(dir / "start.png"), map(dir / "map.png");
+    ASSERT_TRUE(start.Ok()) << run.output;
+    ASSERT_TRUE(map.Ok()) << run.output;
+    EXPECT_EQ(start.W(), 360);
+    EXPECT_EQ(start.H(), 640);
+    // Backdrop, logo, labels and the bar: far from a blank frame.
+    EXPECT_GE(start.DistinctColours(), 20u);
+    EXPECT_GE(map.DistinctColours(), 20u);
+    // The backdrop's placeholder colour above the logo; on the map, the play button's green
+    // beside its label, at canvas (-100, -300).
+    EXPECT_TRUE(Close(start.At(180, 40), {0x81, 0xD4, 0xFA}));
+    EXPECT_TRUE(Close(map.At(130, 470), {0x4C, 0xAF, 0x50}));
+    EXPECT_FALSE(Close(start.At(130, 470), {0x4C, 0xAF, 0x50})) << "no button before the map";
+}
+
+TEST(WindowE2E, WithoutADisplayTheProgramSaysSoInOneLine) {
+    // No display at all, and a display driver asked for that has no server to talk to.
+    for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                            "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11"}) {
+        Command run =
+            Shell(std::string(env) + " SDL_AUDIODRIVER=dummy timeout 30 " +
+                  std::string(MATCH3_BINARY) + " --data-dir '" + FreshDataDir().string() + "'");
+        SCOPED_TRACE(env);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
+}
+
+TEST(WindowE2E, HeadlessRunsAnswerThatScreenshotsNeedTheWindow) {
+    auto run = RunHeadless("screenshot shot.png\n");
+    ASSERT_EQ(run.answers.size(), 1u);
+    EXPECT_EQ(run.answers[0]["error"], "screenshots need the window build");
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "engine/sdl/DrawListRenderer.h"
+#include "engine/sdl/SdlTextMetrics.h"
+#include "engine/sdl/SpriteTextures.h"
+#include "engine/sdl/TextCache.h"
+
+namespace engine {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, Rgb c) {
+    return o << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// Draws into a 100 x 200 pixel surface through SDL's software renderer: no display needed.
+// The canvas is then 640 x 1280 units, 0.15625 pixels a unit.
+class SdlDrawListRendererTest : public ::testing::Test {
+protected:
+    SdlDrawListRendererTest()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, 100, 200, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer_(SDL_CreateSoftwareRenderer(surface_)),
+          text_(renderer_, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+          sprites_(renderer_, text_),
+          drawer_(renderer_, sprites_, text_) {}
+    ~SdlDrawListRendererTest() override {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+
+    static DrawItem Solid(Vec2 centre, Vec2 size, Color c) {
+        DrawItem d;
+        d.world = {1, 0, 0, 1, centre.x, centre.y};
+        d.size = size;
+        d.color = c;
+        return d;
+    }
+    static DrawItem Clip(Vec2 centre, Vec2 size, DrawItem::Kind kind = DrawItem::Kind::PushClip) {
+        DrawItem d = Solid(centre, size, {});
+        d.kind = kind;
+        return d;
+    }
+
+    void Draw(const std::vector<DrawItem>& items) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        drawer_.Draw(items, FitViewport(100, 200), atlas_);
+        SDL_RenderFlush(renderer_);
+    }
+    // The pixel under a canvas point.
+    Rgb At(Vec2 canvas) const {
+        Vec2 p = CanvasToWindow(FitViewport(100, 200), canvas);
+        auto* px = static_cast<const Uint8*>(surface_->pixels) +
+                   static_cast<int>(p.y) * surface_->pitch + static_cast<int>(p.x) * 4;
+        return {px[0], px[1], px[2]};
+    }
+    int Count(Vec2 lo, Vec2 hi, bool (*pick)(Rgb)) const {
+        int n = 0;
+        for (float y = lo.y; y < hi.y; y += 6.4f)
+            for (float x = lo.x; x < hi.x; x += 6.4f)
+                n += pick(At({x, y}));
+        return n;
+    }
+
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+    TextCache text_;
+    SpriteTextures sprites_;
+    DrawListRenderer drawer_;
+    SpriteAtlas atlas_;
+};
+
+const Rgb kBlack{0, 0, 0};
+
+TEST_F(SdlDrawListRendererTest, LaterItemsCoverEarlierOnesWithTheirAlphaAndMaterial) {
+    DrawItem grey = Solid({-160, -320}, {320, 640}, {0, 1, 0, 1});
+    grey.grey = true;
+    Draw({Solid({0, 0}, {640, 1280}, {1, 0, 0, 1}),      // red everywhere
+          Solid({0, 320}, {640, 640}, {0, 0, 1, 0.5f}),  // half-transparent blue on top
+          grey});                                        // grey green bottom left
+    EXPECT_EQ(At({200, -300}), (Rgb{255, 0, 0}));
+    Rgb mixed = At({0, 300});
+    EXPECT_NEAR(mixed.r, 128, 2);
+    EXPECT_EQ(mixed.g, 0);
+    EXPECT_NEAR(mixed.b, 128, 2);
+    Rgb g = At({-200, -300});
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_EQ(g.g, g.b);
+    EXPECT_NEAR(g.g, 150, 2) << "the grey of pure green";
+}
+
+TEST_F(SdlDrawListRendererTest, TheWholeTransformTurnsAndScalesTheRect) {
+    // A 600 x 100 bar turned a quarter and scaled by 2 along its length: 100 wide, 1200 high.
+    DrawItem bar = Solid({0, 0}, {600, 100}, {1, 1, 0, 1});
+    bar.world = {0, 2, -1, 0, 0, 0};
+    Draw({bar});
+    EXPECT_EQ(At({0, 550}), (Rgb{255, 255, 0}));
+    EXPECT_EQ(At({40, -550}), (Rgb{255, 255, 0}));
+    EXPECT_EQ(At({70, 0}), kBlack);
+    EXPECT_EQ(At({0, 640 - 20}), kBlack);
+}
+
+TEST_F(SdlDrawListRendererTest, SeeThroughPlaceholdersFadeOnce) {
+    // A half-transparent blue tile over black shows half its blue, not a quarter.
+    atlas_.Define({"tile", {}, SpriteShape::Rect, {0, 0, 1, 0.5f}, "", {80, 80}});
+    DrawItem tile = Solid({0, 0}, {640, 1280}, Color::White());
+    tile.sprite = "tile";
+    Draw({tile});
+    EXPECT_NEAR(At({0, 0}).b, 128, 3);
+}
+
+TEST_F(SdlDrawListRendererTest, MasksClipWhatTheyHoldAndNothingElse) {
+    using K = DrawItem::Kind;
+    Draw({Clip({0, 0}, {320, 320}), Solid({0, 0}, {640, 1280}, {0, 1, 0, 1}),
+          Clip({0, 500}, {100, 100}),  // outside the first: shows nothing
+          Solid({0, 0}, {640, 1280}, {1, 0, 0, 1}), Clip({}, {}, K::PopClip),
+          Clip({}, {}, K::PopClip), Solid({0, -500}, {100, 100}, {0, 0, 1, 1}),
+          Clip({}, {}, K::PopClip)});  // a stray pop is ignored
+    EXPECT_EQ(At({0, 0}), (Rgb{0, 255, 0}));
+    EXPECT_EQ(At({100, -100}), (Rgb{0, 255, 0}));
+    EXPECT_EQ(At({250, 0}), kBlack);
+    EXPECT_EQ(At({0, 300}), kBlack);
+    EXPECT_EQ(At({0, -500}), (Rgb{0, 0, 255})) << "drawn after the mask closed";
+}
+
+TEST_F(SdlDrawListRendererTest, AFillAmountDrawsPartOfTheImageFromItsOrigin) {
+    DrawItem bar = Solid({0, 0}, {640, 1280}, {1, 1, 1, 1});
+    bar.fillAmount = 0.25f;
+    bar.fillOrigin = 1;  // from the right
+    Draw({bar});
+    EXPECT_EQ(At({300, 0}), (Rgb{255, 255, 255}));
+    EXPECT_EQ(At({200, 0}), (Rgb{255, 255, 255}));
+    EXPECT_EQ(At({100, 0}), kBlack);
+    EXPECT_EQ(At({-300, 0}), kBlack);
+}
+
+TEST_F(SdlDrawListRendererTest, EachColourRunIsDrawnInItsColourWhereTheLayoutPutsIt) {
+    ASSERT_TRUE(text_.Ok());
+    // Measured with the font, as in the window.
+    SdlTextMetrics metrics(text_);
+    struct Installed {
+        explicit Installed(const TextMetrics* m) { TextMetrics::SetCurrent(m); }
+        ~Installed() { TextMetrics::SetCurrent(nullptr); }
+    } installed(&metrics);
+    DrawItem t = Solid({0, 0}, {640, 400}, {});
+    t.kind = DrawItem::Kind::Text;
+    t.fontSize = 200;
+    t.alignment = Alignment::MiddleCenter;
+    t.runs = {{"MM", {1, 0, 0, 1}}, {"MM", {0, 0, 1, 1}}};
+    Draw({t});
+    auto red = [](Rgb c) { return c.r > 128 && c.b < 64; };
+    auto blue = [](Rgb c) { return c.b > 128 && c.r < 64; };
+    // The runs meet at the centre, give or take the edge of a glyph.
+    EXPECT_GT(Count({-320, -200}, {-16, 200}, red), 10);
+    EXPECT_EQ(Count({-320, -200}, {-16, 200}, blue), 0);
+    EXPECT_GT(Count({16, -200}, {320, 200}, blue), 10);
+    EXPECT_EQ(Count({16, -200}, {320, 200}, red), 0);
+}
+
+TEST_F(SdlDrawListRendererTest, PngsKeepTheirAspectAndTurnGreyUnderTheGreyMaterial) {
+    test::TempDir dir;
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(png, (dir / "wide.png").string().c_str()), 0);
+    SDL_FreeSurface(png);
+    SpriteAtlas atlas({dir.path});
+    DrawItem wide = Solid({0, 0}, {640, 1280}, Color::White());
+    wide.sprite = "wide";
+    wide.preserveAspect = true;  // 640 x 320 in the middle
+    DrawItem grey = Solid({0, -500}, {200, 100}, Color::White());
+    grey.sprite = "wide";
+    grey.grey = true;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawer_.Draw({wide, grey}, FitViewport(100, 200), atlas);
+    SDL_RenderFlush(renderer_);
+    EXPECT_EQ(At({0, 100}), (Rgb{255, 0, 0}));
+    EXPECT_EQ(At({0, 250}), kBlack) << "above the image's own aspect";
+    Rgb g = At({0, -500});
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_NEAR(g.r, 76, 2) << "the grey of pure red";
+}
+
+TEST_F(SdlDrawListRendererTest, BrokenPngsAreRefusedByNameAndDrawnAsMissing) {
+    test::TempDir dir;
+    // A header claiming 100000 x 100000 pixels, and a file that is no PNG at all.
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0", 24);
+    test::WriteBytes(dir / "huge.png", huge + std::string(64, '\0'));
+    test::WriteBytes(dir / "junk.png", "hello");
+    SpriteAtlas atlas({dir.path});
+    test::LogCapture log;
+    for (const char* name : {"huge", "junk"}) {
+        const SpriteInfo& info = atlas.Get(name);
+        ASSERT_FALSE(info.png.empty());
+        EXPECT_NE(sprites_.Get(info, 64, 64, false), nullptr) << "still drawn, as missing";
+    }
+    EXPECT_TRUE(log.Has("huge.png: refused, 100000 x 100000 pixels"));
+    EXPECT_TRUE(log.Has("junk.png: not a PNG file"));
+    DrawItem missing = Solid({0, 0}, {640, 1280}, Color::White());
+    missing.sprite = "junk";
+    drawer_.Draw({missing}, FitViewport(100, 200), atlas);
+    SDL_RenderFlush(renderer_);
+    EXPECT_EQ(At({100, 100}), (Rgb{255, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine
