@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
 #include "core/GameGlobals.h"
@@ -12,7 +13,6 @@
 #include "level/Cage.h"
 #include "level/Element.h"
 #include "level/GameControl.h"
-#include "level/LevelAudio.h"
 #include "level/MatchFinding.h"
 #include "level/Obstacle.h"
 #include "level/SpecialServices.h"
@@ -181,7 +181,7 @@ void SwapElement(GameControl& gc, Element& element1, int x2, int y2) {
         gc.HideGuide();
     }
     if (gc.m_isWin) return;
-    PlayLevelSound("match_item_swipe");
+    core::AudioManager::Instance().PlaySound("match_item_swipe");
 
     Element* element2 = gc.Element_Arr[x2][y2].Get();
     ChangeElementData(gc, element1, x2, y2);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/AudioManager.h"
+#include "core/AutoDestroy.h"
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
 #include "core/GameGlobals.h"
@@ -16,7 +18,6 @@
 #include "level/FallRefill.h"
 #include "level/Floor.h"
 #include "level/GameControl.h"
-#include "level/LevelAudio.h"
 #include "level/Obstacle.h"
 #include "level/SpecialServices.h"
 #include "specials/ClearPassSteps.h"
@@ -204,7 +205,7 @@ engine::Routine HarvestCoinRoutine(engine::Ref<GameControl> control, int x, int 
                     if (auto* text = g->m_targeText[0]->GetComponent<engine::Text>())
                         text->text = std::to_string(g->m_levelCoins);
                 if (view) view->Destroy();
-                level::PlayLevelSound("coin_collect");
+                core::AudioManager::Instance().PlaySound("coin_collect");
             });
     }
 }
@@ -232,7 +233,7 @@ void DoClear(GameControl& gc, bool flagDown) {
         return;
     }
     if (!flagDown || gc.m_holdSettle) return;
-    level::PlayMatchSound(gc.m_comboCount);
+    core::AudioManager::Instance().PlayMatchSound(gc.m_comboCount);
     Timers().After(&gc, interval, [pass] {
         if (GameControl* g = pass.gc.Get()) ClosingStep(*g);
     });
@@ -337,7 +338,7 @@ void BoxAction(GameControl& gc, int x, int y, int colour) {
         engine::Node* view = res.InstantiateFromBundle("effect", name, gc.m_actionRoot.Get());
         if (!view) continue;
         view->localPosition = gc.GetPoint(x, y);
-        AutoDestroy(view, 1);
+        view->AddComponent<core::AutoDestroy>()->time = 1;
     }
 }
 

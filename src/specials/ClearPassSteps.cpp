@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "level/GameControl.h"
 
@@ -39,14 +38,6 @@ void MatchFly(level::GameControl&, int, int, int, bool) {}
 
 int GetMostCommonColor(const level::GameControl&) {
     return 0;
-}
-
-void AutoDestroy(engine::Node* node, float seconds) {
-    if (!node) return;
-    engine::NodeRef self(node);
-    engine::Engine::Current().scheduler.After(node, seconds, [self] {
-        if (self) self->Destroy();
-    });
 }
 
 }  // namespace specials

@@ -1,16 +1,11 @@
 #pragma once
-// What the clear pass hands to the rest of the library and to the core's widgets: floors,
-// goal units, the clearing of kind pieces, the building of specials, their effects and the
-// views that destroy themselves after a while. Where those are not written yet these are
-// stand-ins doing the least that keeps a level playing: a goal takes its unit without the
+// What the clear pass hands to the rest of the library: floors, goal units, the clearing of
+// kind pieces, the building of specials and their effects. They are not written yet; these
+// are stand-ins doing the least that keeps a level playing: a goal takes its unit without the
 // flight of its icon, a built special and a fired effect leave nothing behind, floors and kind
 // pieces take no hits. Each is replaced where its own code lands.
 
 #include "level/Element.h"
-
-namespace engine {
-class Node;
-}
 
 namespace level {
 class GameControl;
@@ -40,8 +35,5 @@ void MatchColor(level::GameControl& gc, int x, int y, int colour);
 void MatchFly(level::GameControl& gc, int x, int y, int eff, bool fromColor);
 // The colour a light ball fired by another effect takes.
 int GetMostCommonColor(const level::GameControl& gc);
-
-// The node destroys itself `seconds` later.
-void AutoDestroy(engine::Node* node, float seconds);
 
 }  // namespace specials
