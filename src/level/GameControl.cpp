@@ -5,6 +5,7 @@
 
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
+#include "core/LoadingLayer.h"
 #include "core/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
@@ -156,6 +157,7 @@ void GameControl::Start() {
     core::GameGlobals::CurrentLevel = core::SaveManager::Instance().GetWalletData().curLevel;
     AllocateBoard();
     if (!LoadLevel()) return;
+    RevealUnderLoadingLayer();
     // The idle counter of the hint.
     engine::Engine::Current().scheduler.Every(
         this, 1.0, [this] { HintTick(); }, 1.0);
@@ -165,6 +167,16 @@ void GameControl::Start() {
         m_autoCountsMoves = std::any_of(m_collectTargets.begin(), m_collectTargets.end(),
                                         [](const Target& t) { return t.type == 17; });
     }
+}
+
+void GameControl::RevealUnderLoadingLayer() {
+    // The scene arrives opaque under a fresh overlay, which fades away on its own.
+    engine::Scene* scene = node().GetScene();
+    engine::Node* canvas = scene ? scene->Find("Canvas") : nullptr;
+    engine::Node* overlay =
+        canvas ? engine::Engine::Current().Resources().Instantiate("UI/layer/LoadingLayer", canvas)
+               : nullptr;
+    if (auto* layer = overlay ? overlay->GetComponent<core::LoadingLayer>() : nullptr) layer->Hide();
 }
 
 void GameControl::OnDestroy() {

@@ -320,6 +320,7 @@ private:
     engine::Node* NewBundleView(const std::string& name, engine::Node* root, int x, int y);
     void ShowGoalBox(size_t i, const Target& t);
     void Refuse(int level, const std::string& fault);
+    void RevealUnderLoadingLayer();
     void SetBackground();
 
     std::shared_ptr<ObstacleServices> obstacles_;
