@@ -72,6 +72,11 @@ struct MoveTest : LevelTest {
         if (number == 0) number = nextLevel++;
         UseLevel(number, level);
         gc = Play(number);
+        // Move tests touch at once: lift the loading overlay instead of waiting for its fade.
+        if (engine::Node* overlay = engine.scenes.Active()->Find("Canvas/LoadingLayer")) {
+            overlay->Destroy();
+            engine.Frame(0);
+        }
         return gc;
     }
     GameControl* Start(std::string_view picture, int number = 0) {
