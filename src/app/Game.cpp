@@ -11,6 +11,8 @@
 #include "level/GameControl.h"
 #include "level/LevelProbes.h"
 #include "level/LevelScene.h"
+#include "screens/LevelScreens.h"
+#include "screens/ScreenComponents.h"
 #include "specials/SpecialPieces.h"
 
 void RegisterGame(engine::Engine& e) {
@@ -23,6 +25,8 @@ void RegisterGame(engine::Engine& e) {
     level::RegisterLevelComponents(e.components);
     level::RegisterGameScene(e.scenes);
     specials::SpecialPieces::Install();
+    screens::RegisterScreenComponents(e.components);
+    screens::LevelScreens::Install();
 
     e.scenes.Register("StartScene",
                       [](engine::Scene& s) { BuildSceneFromTemplate(s, "UI/scene/StartScene"); });

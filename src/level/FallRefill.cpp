@@ -10,6 +10,7 @@
 #include "level/MatchFinding.h"
 #include "level/Obstacle.h"
 #include "level/PieceSpawner.h"
+#include "level/Shuffle.h"
 #include "level/SpecialServices.h"
 
 namespace level {
@@ -234,7 +235,7 @@ void AfterFall(GameControl& gc) {
         gc.m_comboCount = 0;
         return;
     }
-    if (!gc.FindPossibleMove(false) && !gc.m_levelWon) {
+    if (!gc.m_levelWon && NeedsShuffle(gc)) {
         gc.ExchangeBox();
         return;
     }

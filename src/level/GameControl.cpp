@@ -22,13 +22,16 @@
 #include "level/InitialColors.h"
 #include "level/KindLook.h"
 #include "level/LevelDataStore.h"
+#include "level/LevelEnd.h"
 #include "level/LevelFile.h"
 #include "level/MacaroonBg.h"
 #include "level/MapGround.h"
 #include "level/MissileObs.h"
 #include "level/Obstacle.h"
 #include "level/ObstacleServices.h"
+#include "level/PossibleMoves.h"
 #include "level/RoofItem.h"
+#include "level/Shuffle.h"
 #include "level/SpecialServices.h"
 
 namespace level {
@@ -195,7 +198,9 @@ void GameControl::SetBackground() {
             std::to_string(kBackgrounds[BackgroundEntry(core::GameGlobals::CurrentLevel)]);
 }
 
-void GameControl::HintTick() {}
+void GameControl::HintTick() {
+    level::HintTick(*this);
+}
 
 void GameControl::HoldTouch(TouchHold why) {
     touchHolds_ |= static_cast<unsigned>(why);
@@ -231,19 +236,20 @@ void GameControl::HideGuide(int x, int y) {
     HideGuide();
 }
 
-// Stand-ins until the tutorial overlay, the possible-move search with its shuffle and the end
-// of the level are built: no step shows, every board has a move, and the level never ends on
-// its own, so play stops when the moves run out.
+// Stand-ins until the tutorial overlay is built: no step shows.
 void GameControl::HideGuide() {}
 bool GameControl::ShowGuide() {
     return false;
 }
-bool GameControl::FindPossibleMove(bool /*show*/) {
-    return true;
+
+bool GameControl::FindPossibleMove(bool show) {
+    return level::FindPossibleMove(*this, show);
 }
-void GameControl::ExchangeBox() {}
+void GameControl::ExchangeBox() {
+    level::ExchangeBox(*this);
+}
 bool GameControl::CheckGameOver() {
-    return false;
+    return level::CheckGameOver(*this);
 }
 
 engine::Vec3 GameControl::GetPoint(int x, int y) const {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GuideConfig.h"
@@ -144,6 +145,7 @@ public:
     bool m_skipped = false;
     int m_reviveCount = 0;
     int m_videoReviveCount = 0;
+    int m_shuffleCount = 0;  // shuffles since the board last had a move
     engine::NodeRef m_logoObj;
 
     // Obstacles that release pieces.
@@ -179,8 +181,9 @@ public:
     int m_guideStep = 0;
     std::optional<core::GuideConfig> m_guideConfig;  // loaded once
 
-    // Auto-play in debug mode: scores of candidate swaps (x1, y1, x2 - x1, y2 - y1).
-    std::map<std::array<int, 4>, int> m_autoMoves;
+    // Auto-play in debug mode: candidate swaps (x1, y1, x2, y2) with their scores, in the
+    // order they were evaluated (the first of equal scores is played).
+    std::vector<std::pair<std::array<int, 4>, int>> m_autoMoves;
     Grid<int> AutoMark_Arr{};
     bool m_autoCountsMoves = false;
 
@@ -254,6 +257,7 @@ public:
         BringIns = 1u << 1,     // pre-level bring-ins are still to be placed
         EarlyLevel = 1u << 2,   // levels 1 to 5 with 19 or more moves left, until the board settles
         LevelEnd = 1u << 3,     // the level is over (or was refused)
+        Shuffle = 1u << 4,      // the pieces are being shuffled
     };
     void HoldTouch(TouchHold why);
     void ReleaseTouch(TouchHold why);

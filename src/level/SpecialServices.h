@@ -1,13 +1,18 @@
 #pragma once
 // What the level controller asks of the special-pieces library: the clear pass that resolves
 // every mark on the board, the combination of two swapped specials, the hits each cell still
-// needs, grass and the pre-level bring-ins. This base does nothing, so the level model runs
-// (and is tested) on its own; the specials library installs its own at start-up with
+// needs, grass, the pre-level bring-ins (also the bonus specials of a bought continue), and the
+// specials and collection pieces of the end-of-level harvest. This base does nothing, so the level
+// model runs (and is tested) on its own; the specials library installs its own at start-up with
 // GameControl::SetSpecialServices.
+
+#include <vector>
+
+#include "engine/Object.h"
+#include "level/Element.h"
 
 namespace level {
 
-class Element;
 class GameControl;
 
 class SpecialServices {
@@ -33,6 +38,19 @@ public:
     // Pre-level bring-ins, placed once the board is still.
     virtual bool HasRoomForBringIns(GameControl&) { return false; }
     virtual void BringInBoosters(GameControl&) {}
+
+    // The candidates of a bring-in (free plain pieces, bottom row first), and one booster
+    // placed on a piece taken from them at random.
+    using BoxList = std::vector<engine::Ref<Element>>;
+    virtual BoxList InitBoxList(GameControl&) { return {}; }
+    virtual void BringInRocket(GameControl&, BoxList&) {}
+    virtual void BringInTNT(GameControl&, BoxList&) {}
+    virtual void BringInLightball(GameControl&, BoxList&) {}
+
+    // Builds a special of the type on (x, y), replacing the piece Element_Arr held there.
+    virtual void MakeCombine(GameControl&, int /*x*/, int /*y*/, ClearType) {}
+    // The floating number of `count` collection-event pieces taken at (x, y).
+    virtual void ShowBookPieces(GameControl&, int /*x*/, int /*y*/, int /*count*/) {}
 };
 
 }  // namespace level

@@ -4,6 +4,7 @@
 
 #include "level/GameControl.h"
 #include "specials/ClearPass.h"
+#include "specials/ClearPassSteps.h"
 
 namespace specials {
 
@@ -13,6 +14,14 @@ void SpecialPieces::Install() {
 
 void SpecialPieces::DoClear(level::GameControl& gc, bool flagDown) {
     specials::DoClear(gc, flagDown);
+}
+
+void SpecialPieces::MakeCombine(level::GameControl& gc, int x, int y, level::ClearType type) {
+    specials::MakeCombine(gc, x, y, type);
+}
+
+void SpecialPieces::ShowBookPieces(level::GameControl& gc, int x, int y, int count) {
+    specials::ShowBookPieces(gc, x, y, count);
 }
 
 }  // namespace specials

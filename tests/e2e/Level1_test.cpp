@@ -144,7 +144,7 @@ std::optional<Move> FindMove(Board b) {
 
 }  // namespace
 
-TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsLastMove) {
+TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelUntilItEnds) {
     const auto dir = FreshDataDir();
     Conversation game("--headless --data-dir '" + dir.string() + "' --seed 5 --level 1 --script -");
     ASSERT_EQ(game.Ask("wait 0.5"), (nlohmann::json{{"ok", true}}));
@@ -167,6 +167,8 @@ TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsLastMove) {
         ASSERT_EQ(game.Ask("wait 5"), (nlohmann::json{{"ok", true}}));
 
         state = game.Ask("state");
+        // What a won level does next is LevelEnd_test's.
+        if (state["won"].get<bool>()) break;
         EXPECT_EQ(state["moves"], moves) << swap;
         const int now = state["goals"][0]["left"].get<int>();
         EXPECT_LE(now, std::max(0, left - move->reds)) << swap << ": its own reds are taken";
@@ -179,6 +181,7 @@ TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsLastMove) {
         EXPECT_FALSE(HasMatch(board)) << "and still";
     }
     EXPECT_LT(left, 10);
+    if (state["won"].get<bool>()) return;
 
     // With no move left the board takes no swap.
     auto move = FindMove(board);

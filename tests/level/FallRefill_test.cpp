@@ -283,7 +283,7 @@ TEST_F(MoveTest, TheSettleStepTakesTheFirstStepThatApplies) {
          0,
          false,
          false},
-        {"otherwise the move is over", "R B Y\nY G B", {}, {"DoDuck"}, 0, true, true},
+        {"otherwise the move is over", "R B R\nY R B", {}, {"DoDuck"}, 0, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,7 +306,7 @@ TEST_F(MoveTest, TheSettleStepTakesTheFirstStepThatApplies) {
     }
 
     // Touch after a busy and a still board: each reason ends when its own cause does.
-    ASSERT_TRUE(Start(GreenSpawns("R B Y\nY G B")));
+    ASSERT_TRUE(Start(GreenSpawns("R B R\nY R B")));
     gc->HoldTouch(Hold::Combination);
     gc->m_holdSettle = true;
     gc->m_pendingFills = 1;

@@ -1,0 +1,66 @@
+#pragma once
+// The continue screen "UI/layer/FuhuoLayer", opened by the level 1.7 s after it ran out of
+// moves. It sells the next continue for coins (900 to 4900 by the continues already bought),
+// offers one continue per level for a rewarded video, and gives the level up on its close
+// button, after a warning when a win streak or collection points would be lost. Whatever the
+// player decides runs the level's action for it once, and the screen closes.
+//
+// The level calls Init and SetFuhuoNum right after creating it.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/BaseUI.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace screens {
+
+class FuhuoLayer : public core::BaseUI {
+public:
+    static constexpr const char* kPath = "UI/layer/FuhuoLayer";
+    static constexpr const char* kShopPath = "UI/layer/ShopLayer";
+    static constexpr std::array<int, 5> ContinuePrices{900, 1900, 2900, 3900, 4900};
+
+    // Buy with coins, watch a video, give up (close).
+    engine::Ref<engine::Button> m_playBtn, m_freeBtn, m_closeBtn;
+    engine::Ref<engine::Text> textPrice;
+    // The offer, and the warning shown on the first close when something would be lost.
+    engine::NodeRef m_pane11, m_panel2;
+    // What a bought continue adds: bonus specials (icons 1 and 3, with their plus signs) and
+    // the moves (icon 2).
+    engine::NodeRef m_iconImage1, m_iconImage2, m_iconImage3, m_jiaObj1, m_jiaObj2;
+    std::vector<std::string> iconSps;     // Rocket, TNT, Lightball
+    std::vector<std::string> addStepSps;  // k: 5 + 5 k moves
+
+    std::function<void()> continueAction, videoContinueAction, giveUpAction;
+    int fuhuoNum = 0;       // continues bought in this level
+    int videoFuhuoNum = 0;  // video continues used in this level
+
+    void Init(std::function<void()> continueAction, std::function<void()> videoContinueAction,
+              std::function<void()> giveUpAction);
+    void SetFuhuoNum(int bought, int videoUsed);
+
+    // The price of the next continue after `bought` ones.
+    static int PriceOf(int bought);
+
+    void OnPlayClick();
+    void VideoSuccess();
+    void OnCloseClick();
+
+    void Fields(engine::FieldBinder& b) override;
+
+protected:
+    void Awake() override;
+
+private:
+    // Runs the action once and closes; false when the player already decided.
+    bool Decide(const std::function<void()>& action);
+    void ShowBonus(int bought);
+    bool decided_ = false;
+    bool warned_ = false;
+};
+
+}  // namespace screens
