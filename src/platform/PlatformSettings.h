@@ -21,6 +21,7 @@
 //   "test_ad_countdown"      1..60 s an ad plays                   5
 //   "test_analytics_unavailable"  true: the analytics SDK's check fails   false
 //   "test_remote_latency"    0..30 s until a fetch answers          1
+//   "test_remote_offline"    true: every fetch fails, as without network   false
 //   "test_social_init_fails" true: the social SDK does not start    false
 //   "test_social_login_fails" true: every login is cancelled        false
 //   "test_social_user_id"    the id a login gives                   "desktop-user"

@@ -93,7 +93,8 @@ void TestAnalyticsSdk::Fetch(double, std::function<void(FetchTask)> done) {
         nullptr, latency,
         [this, alive, done] {
             if (alive.expired()) return;
-            auto server = ReadServer();
+            auto server =
+                PlatformSettings::Flag("test_remote_offline") ? std::nullopt : ReadServer();
             status_ = server ? FetchStatus::Success : FetchStatus::Failure;
             if (server) {
                 fetched_ = std::move(*server);

@@ -8,9 +8,9 @@
 // The server's values are two JSON objects of keys to numbers or texts: the resource
 // "Configs/RemoteConfig" (a --resources folder's file replaces the built-in one) and then,
 // key by key over it, "remote_config.json" in the data folder. A fetch answers after
-// "test_remote_latency" seconds; it fails when neither file exists or one is not such an
-// object (logged with the file and the fault). A key whose value is neither a number nor a
-// text is left out with a log line.
+// "test_remote_latency" seconds; it fails while "test_remote_offline" is set, when neither
+// file exists, or when one is not such an object (logged with the file and the fault). A key whose
+// value is neither a number nor a text is left out with a log line.
 
 #include <map>
 #include <memory>
