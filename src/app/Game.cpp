@@ -14,6 +14,7 @@
 #include "level/LevelScene.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Platform.h"
+#include "specials/SpecialPieces.h"
 
 void RegisterGame(engine::Engine& e) {
     e.components.Register<StartScene>("StartScene");
@@ -25,6 +26,7 @@ void RegisterGame(engine::Engine& e) {
 
     level::RegisterLevelComponents(e.components);
     level::RegisterGameScene(e.scenes);
+    specials::SpecialPieces::Install();
 
     e.scenes.Register("StartScene",
                       [](engine::Scene& s) { BuildSceneFromTemplate(s, "UI/scene/StartScene"); });

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTween.h"
 #include "level/FallPath.h"
+#include "level/GameControl.h"
+#include "level/TouchSwap.h"
 
 namespace level {
 
@@ -223,9 +225,17 @@ void Element::OnBounce() {
     AppendBounce(m_bounceSeq);
 }
 
-// Swaps and taps are the touch input's; the piece itself only receives them.
-void Element::OnPointerDown(engine::PointerEvent&) {}
-void Element::OnPointerUp(engine::PointerEvent&) {}
-void Element::OnDrag(engine::PointerEvent&) {}
+// Swaps and taps are the touch input's rules; the piece only receives the events.
+void Element::OnPointerDown(engine::PointerEvent& e) {
+    if (GameControl* gc = GameControl::Instance()) PressPiece(*gc, *this, e.position);
+}
+
+void Element::OnPointerUp(engine::PointerEvent&) {
+    if (GameControl* gc = GameControl::Instance()) TapPiece(*gc, *this);
+}
+
+void Element::OnDrag(engine::PointerEvent& e) {
+    if (GameControl* gc = GameControl::Instance()) DragPiece(*gc, *this, e.position);
+}
 
 }  // namespace level

@@ -5,9 +5,11 @@
 
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
+#include "core/LoadingLayer.h"
 #include "core/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
+#include "engine/SkeletonAnim.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,6 +20,7 @@
 #include "level/CurtainWindow.h"
 #include "level/Floor.h"
 #include "level/InitialColors.h"
+#include "level/KindLook.h"
 #include "level/LevelDataStore.h"
 #include "level/LevelFile.h"
 #include "level/MacaroonBg.h"
@@ -26,6 +29,7 @@
 #include "level/Obstacle.h"
 #include "level/ObstacleServices.h"
 #include "level/RoofItem.h"
+#include "level/SpecialServices.h"
 
 namespace level {
 
@@ -46,6 +50,16 @@ ObstacleServices& NoObstacles() {
     return none;
 }
 
+std::shared_ptr<SpecialServices>& InstalledSpecials() {
+    static std::shared_ptr<SpecialServices> installed;
+    return installed;
+}
+
+SpecialServices& NoSpecials() {
+    static SpecialServices none;
+    return none;
+}
+
 // The store has logged the file and its fault already.
 void BackToMap(int /*level*/, const std::string& /*fault*/) {
     auto& scenes = engine::Engine::Current().scenes;
@@ -55,47 +69,6 @@ void BackToMap(int /*level*/, const std::string& /*fault*/) {
 GameControl::RefusedHandler& RefusedSlot() {
     static GameControl::RefusedHandler handler = BackToMap;
     return handler;
-}
-
-// The still picture a kind piece shows until its own look is built.
-struct KindLook {
-    int type;   // -1: the file's type; -2: the file's specified count
-    int level;  // -1: the file's level
-    const char* sprite;
-    bool levelSuffix;  // the sprite name ends in the level
-};
-
-KindLook LookOf(const ObjElement& o) {
-    switch (o.kind) {
-        case ElementKind::egg:
-            return {10, 1, "element/Dogclaw", false};
-        case ElementKind::vase:
-            if (o.type == 1) return {1, -1, "element/Amphora", true};
-            return {3, 2, "element/Shell", true};
-        case ElementKind::bird:
-            if (o.type == 1) return {1, -1, "element/item_chick", false};
-            return {2, -1, "element/monster", false};
-        case ElementKind::pig:
-            return {0, -1, "element/bear", true};
-        case ElementKind::pearl:
-            return {-1, 3, "element/RingBox", false};
-        case ElementKind::flower:
-            return {-1, 2, "element/FlowerPot", false};
-        case ElementKind::rock:
-            return {-1, 2, "element/rock_1", false};
-        case ElementKind::bowtie:
-            return {-1, 1, "element/OvenElement", false};
-        case ElementKind::bag:
-            return {-2, 3, "element/PropsBag", false};
-        case ElementKind::Lantern:
-            return {-1, 2, "element/Lantern", false};
-        case ElementKind::pizzaBox:
-            return {-1, 4, "element/PizzaBox", false};
-        case ElementKind::honeyBottle:
-            return {1, 2, "element/BottleHoneyLevel2", false};
-        default:
-            return {0, 0, nullptr, false};
-    }
 }
 
 }  // namespace
@@ -118,6 +91,14 @@ void GameControl::SetObstacleServices(std::shared_ptr<ObstacleServices> services
 
 ObstacleServices& GameControl::Obstacles() const {
     return obstacles_ ? *obstacles_ : NoObstacles();
+}
+
+void GameControl::SetSpecialServices(std::shared_ptr<SpecialServices> services) {
+    InstalledSpecials() = std::move(services);
+}
+
+SpecialServices& GameControl::Specials() const {
+    return specials_ ? *specials_ : NoSpecials();
 }
 
 void GameControl::SetLevelRefusedHandler(RefusedHandler handler) {
@@ -161,6 +142,7 @@ void GameControl::Fields(engine::FieldBinder& b) {
 void GameControl::Awake() {
     InstanceSlot() = this;
     obstacles_ = InstalledObstacles();
+    specials_ = InstalledSpecials();
     engine::Scene* scene = node().GetScene();
     core::GameGlobals::UIRoot = scene ? scene->Find("Canvas/UIRoot") : nullptr;
     core::GameGlobals::UIRoot2 = scene ? scene->Find("Canvas/UIRoot2") : nullptr;
@@ -175,6 +157,7 @@ void GameControl::Start() {
     core::GameGlobals::CurrentLevel = core::SaveManager::Instance().GetWalletData().curLevel;
     AllocateBoard();
     if (!LoadLevel()) return;
+    RevealUnderLoadingLayer();
     // The idle counter of the hint.
     engine::Engine::Current().scheduler.Every(
         this, 1.0, [this] { HintTick(); }, 1.0);
@@ -184,6 +167,16 @@ void GameControl::Start() {
         m_autoCountsMoves = std::any_of(m_collectTargets.begin(), m_collectTargets.end(),
                                         [](const Target& t) { return t.type == 17; });
     }
+}
+
+void GameControl::RevealUnderLoadingLayer() {
+    // The scene arrives opaque under a fresh overlay, which fades away on its own.
+    engine::Scene* scene = node().GetScene();
+    engine::Node* canvas = scene ? scene->Find("Canvas") : nullptr;
+    engine::Node* overlay =
+        canvas ? engine::Engine::Current().Resources().Instantiate("UI/layer/LoadingLayer", canvas)
+               : nullptr;
+    if (auto* layer = overlay ? overlay->GetComponent<core::LoadingLayer>() : nullptr) layer->Hide();
 }
 
 void GameControl::OnDestroy() {
@@ -204,11 +197,61 @@ void GameControl::SetBackground() {
 
 void GameControl::HintTick() {}
 
+void GameControl::HoldTouch(TouchHold why) {
+    touchHolds_ |= static_cast<unsigned>(why);
+    m_touchEnble = false;
+}
+
+void GameControl::ReleaseTouch(TouchHold why) {
+    touchHolds_ &= ~static_cast<unsigned>(why);
+    m_touchEnble = touchHolds_ == 0;
+}
+
+bool GameControl::TouchHeld(TouchHold why) const {
+    return (touchHolds_ & static_cast<unsigned>(why)) != 0;
+}
+
+void GameControl::DoClear(bool flagDown) {
+    Specials().DoClear(*this, flagDown);
+}
+
+void GameControl::SetMove() {
+    if (m_moveText) m_moveText->text = std::to_string(m_moveNum);
+    if (m_moveNum != 5 || m_isWin || !m_roleAnim) return;
+    if (auto* anim = m_roleAnim->GetComponent<engine::SkeletonAnim>())
+        anim->SetAnimation(0, "1", true);
+}
+
+bool GameControl::IsGruideTouch(int x, int y) const {
+    return !GuideSwitch || (InGrid(x, y) && Guide_Arr[x][y] != 0);
+}
+
+void GameControl::HideGuide(int x, int y) {
+    if (InGrid(x, y)) Guide_Arr[x][y] = 0;
+    HideGuide();
+}
+
+// Stand-ins until the tutorial overlay, the possible-move search with its shuffle and the end
+// of the level are built: no step shows, every board has a move, and the level never ends on
+// its own, so play stops when the moves run out.
+void GameControl::HideGuide() {}
+bool GameControl::ShowGuide() {
+    return false;
+}
+bool GameControl::FindPossibleMove(bool /*show*/) {
+    return true;
+}
+void GameControl::ExchangeBox() {}
+bool GameControl::CheckGameOver() {
+    return false;
+}
+
 engine::Vec3 GameControl::GetPoint(int x, int y) const {
     return CellPoint(x, y, Row_InMap, Col_InMap);
 }
 
 void GameControl::AllocateBoard() {
+    touchHolds_ = 0;
     m_touchEnble = true;
     FillGrid(Board_Arr, 0);
     FillGrid(Element_Arr, {});
@@ -272,7 +315,7 @@ void GameControl::EnterEditorScene() {
 
 void GameControl::Refuse(int level, const std::string& fault) {
     refusedFault_ = fault;
-    m_touchEnble = false;
+    HoldTouch(TouchHold::LevelEnd);
     // Handlers may load another scene; the call is safe from within the start step.
     RefusedSlot()(level, fault);
 }
@@ -449,7 +492,7 @@ void GameControl::InitFloors(const std::vector<ObjElement>& list) {
     }
 }
 
-Element* GameControl::NewPiece(int x, int y) {
+Element* GameControl::NewPieceView(int x, int y) {
     engine::Node* view = NewView(m_element, m_elementRoot.Get(), x, y);
     return view ? view->GetOrAddComponent<Element>() : nullptr;
 }
@@ -464,7 +507,7 @@ void GameControl::InitBoxes(const std::vector<ObjElement>& list) {
             const bool plain = o.type < 6, special = o.type == 6,
                        coin = o.type == 7 && o.level == 1;
             if (!plain && !special && !coin) continue;
-            Element* piece = NewPiece(o.x, o.y);
+            Element* piece = NewPieceView(o.x, o.y);
             if (!piece) continue;
             if (plain)
                 piece->InitType(o.x, o.y, o.type);
@@ -475,23 +518,12 @@ void GameControl::InitBoxes(const std::vector<ObjElement>& list) {
             Element_Arr[o.x][o.y] = piece;
             continue;
         }
-        KindLook look = LookOf(o);
-        if (!look.sprite) continue;
-        Element* piece = NewPiece(o.x, o.y);
+        Element* piece = CreateKindAt(o.x, o.y, o);
         if (!piece) continue;
-        const int type = look.type == -1   ? o.type
-                         : look.type == -2 ? SpecifiedInt(o.specified).value_or(0)
-                                           : look.type;
-        const int level = look.level == -1 ? o.level : look.level;
-        std::string sprite = look.sprite;
-        if (look.levelSuffix) sprite += std::to_string(level);
-        piece->InitKind(o.x, o.y, o.kind, type, level, sprite);
-        if (o.kind == ElementKind::bowtie) piece->m_closing = o.level != 1;
         if (o.kind == ElementKind::bird) {
             ++m_chickMax;
             ++m_chickOnBoard;
         }
-        Element_Arr[o.x][o.y] = piece;
     }
 }
 
@@ -605,7 +637,7 @@ void GameControl::PlaceInitialPieces(const MapData& data) {
 }
 
 Element* GameControl::CreateElementAt(int x, int y, int colour) {
-    Element* piece = NewPiece(x, y);
+    Element* piece = NewPieceView(x, y);
     if (!piece) return nullptr;
     piece->InitType(x, y, colour);
     Element_Arr[x][y] = piece;
@@ -613,9 +645,26 @@ Element* GameControl::CreateElementAt(int x, int y, int colour) {
 }
 
 Element* GameControl::CreateSpecialAt(int x, int y, ClearType type) {
-    Element* piece = NewPiece(x, y);
+    Element* piece = NewPieceView(x, y);
     if (!piece) return nullptr;
     piece->InitSpecial(x, y, type);
+    Element_Arr[x][y] = piece;
+    return piece;
+}
+
+Element* GameControl::CreateKindAt(int x, int y, const ObjElement& o) {
+    const KindLook look = LookOf(o);
+    if (!look.sprite) return nullptr;
+    Element* piece = NewPieceView(x, y);
+    if (!piece) return nullptr;
+    const int type = look.type == -1   ? o.type
+                     : look.type == -2 ? SpecifiedInt(o.specified).value_or(0)
+                                       : look.type;
+    const int level = look.level == -1 ? o.level : look.level;
+    std::string sprite = look.sprite;
+    if (look.levelSuffix) sprite += std::to_string(level);
+    piece->InitKind(x, y, o.kind, type, level, sprite);
+    if (o.kind == ElementKind::bowtie) piece->m_closing = o.level != 1;
     Element_Arr[x][y] = piece;
     return piece;
 }

@@ -39,6 +39,7 @@ class MapGround;
 class MissileObs;
 class Obstacle;
 class ObstacleServices;
+class SpecialServices;
 
 class GameControl : public engine::Component {
 public:
@@ -67,6 +68,10 @@ public:
     // The obstacle family's part of the controller; null puts back the do-nothing one.
     static void SetObstacleServices(std::shared_ptr<ObstacleServices> services);
     ObstacleServices& Obstacles() const;
+
+    // The special-pieces library's part of the controller; null puts back the do-nothing one.
+    static void SetSpecialServices(std::shared_ptr<SpecialServices> services);
+    SpecialServices& Specials() const;
 
     // What happens when the current level's file is refused: by default a toast and the way
     // back to the map. The screens may replace it.
@@ -121,7 +126,7 @@ public:
     int m_bookPoints = 0;
     int m_bookPiecesThisPass = 0, m_bookPieceX = 0, m_bookPieceY = 0;
 
-    // Flags and counters of the move cycle.
+    // Flags and counters of the move cycle. m_touchEnble follows the touch holds below.
     bool m_touchEnble = false;
     bool m_boardBusy = false;
     bool m_game_swaping = false;
@@ -233,9 +238,47 @@ public:
     void PlaceInitialPieces(const MapData& data);
     void BuildBoardCells();
 
-    // New pieces on a cell, placed and entered into Element_Arr.
+    // New pieces on a cell, placed and entered into Element_Arr; a kind piece as the level
+    // file describes it (kind, type, level, specified).
     Element* CreateElementAt(int x, int y, int colour);
     Element* CreateSpecialAt(int x, int y, ClearType type);
+    Element* CreateKindAt(int x, int y, const ObjElement& o);
+    // A piece view at the cell's centre, not yet set up nor entered into Element_Arr.
+    Element* NewPieceView(int x, int y);
+
+    // Why touch is off. Touch is on only while no reason holds it, so the end of one reason
+    // (a refused swap sliding back, a settled board) never hands touch back while another
+    // still holds it.
+    enum class TouchHold : unsigned {
+        Combination = 1u << 0,  // two swapped specials play their combination
+        BringIns = 1u << 1,     // pre-level bring-ins are still to be placed
+        EarlyLevel = 1u << 2,   // levels 1 to 5 with 19 or more moves left, until the board settles
+        LevelEnd = 1u << 3,     // the level is over (or was refused)
+    };
+    void HoldTouch(TouchHold why);
+    void ReleaseTouch(TouchHold why);
+    bool TouchHeld(TouchHold why) const;
+    // Touch on again, unless a reason still holds it.
+    void HandTouchBack() { m_touchEnble = touchHolds_ == 0; }
+
+    // The move cycle's steps of this controller: one clear pass, the move counter (at 5 moves
+    // left the character starts its warning).
+    void DoClear(bool flagDown);
+    void SetMove();
+
+    // Tutorial: whether the shown step lets the player touch (x, y); the step ends (a touch
+    // on its cell (x, y) clears the cell's mark first); the next step shows, true when one
+    // was still pending.
+    bool IsGruideTouch(int x, int y) const;
+    void HideGuide();
+    void HideGuide(int x, int y);
+    bool ShowGuide();
+
+    // The settle step's last checks: whether a move is left (with `show`, hinted), the
+    // shuffle of a board without one, and the end of the level (true when it took over).
+    bool FindPossibleMove(bool show);
+    void ExchangeBox();
+    bool CheckGameOver();
 
     // The one-second tick.
     void HintTick();
@@ -275,12 +318,14 @@ private:
     // A view from a template under a root, at a cell's centre.
     engine::Node* NewView(const std::string& path, engine::Node* root, int x, int y);
     engine::Node* NewBundleView(const std::string& name, engine::Node* root, int x, int y);
-    Element* NewPiece(int x, int y);
     void ShowGoalBox(size_t i, const Target& t);
     void Refuse(int level, const std::string& fault);
+    void RevealUnderLoadingLayer();
     void SetBackground();
 
     std::shared_ptr<ObstacleServices> obstacles_;
+    std::shared_ptr<SpecialServices> specials_;
+    unsigned touchHolds_ = 0;
     std::string refusedFault_;
 };
 

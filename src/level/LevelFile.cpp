@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "level/BoardGrid.h"
+#include "level/PieceSpawner.h"
 
 namespace level {
 
@@ -281,7 +282,23 @@ private:
         return f.empty() ? std::string{} : "window \"" + o.specified + "\": " + f;
     }
 
-    std::string Setup(const ObjElement& o) const { return IntText(o, "spawn count"); }
+    // Setup kinds 4 and 7 read their number as a list of digits: colours (6 a paw, 9 a pig)
+    // and special types.
+    std::string Setup(const ObjElement& o) const {
+        std::string f = IntText(o, "spawn count");
+        if (!f.empty() || o.specified.empty() || (o.kind != 4 && o.kind != 7)) return f;
+        const int n = *SpecifiedInt(o.specified);
+        if (n < 1) return {};
+        const std::vector<int> digits = DigitList(n);
+        if (digits.empty()) return "spawn digits " + Str(n) + " name nothing";
+        for (int d : digits) {
+            const bool ok = o.kind == 4 ? d <= 6 || d == 9 : d <= 5;
+            if (!ok)
+                return std::string(o.kind == 4 ? "spawn colour " : "spawn special ") + Str(d) +
+                       " in " + Str(n) + " is not one the generator makes";
+        }
+        return {};
+    }
 
     const MapData& d_;
 };

@@ -175,3 +175,13 @@ TEST_F(LevelTest, OutlineTilesAndCellPoints) {
     EXPECT_FALSE(CellCanvasPoint(*gc, 9, 0));
     EXPECT_NEAR(gc->m_elementRoot->size.x, 720, 1e-3);
 }
+
+TEST_F(LevelTest, TheLevelIsRevealedUnderAFadingLoadingOverlay) {
+    GameControl* gc = Play(1);
+    ASSERT_NE(gc, nullptr);
+    engine::Scene* scene = engine.scenes.Active();
+    ASSERT_NE(scene->Find("Canvas/LoadingLayer"), nullptr) << "an opaque overlay covers the start";
+    engine.Run(0.5);
+    EXPECT_EQ(scene->Find("Canvas/LoadingLayer"), nullptr) << "gone after its hold and fade";
+    EXPECT_FALSE(Logged("rror"));
+}

@@ -90,6 +90,12 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
          [](json& f) { f["objBoxes"] = {Obj(9, 0, 0, "two", 0, 0)}; }},
         {"spawn count \"1.5\" is not an integer",
          [](json& f) { f["objSetup"] = {Obj(1, 0, 0, "1.5", 0, 1)}; }},
+        {"spawn colour 7 in 137 is not one the generator makes",
+         [](json& f) { f["objSetup"] = {Obj(4, 0, 0, "137", 0, 1)}; }},
+        {"spawn special 6 in 26 is not one the generator makes",
+         [](json& f) { f["objSetup"] = {Obj(7, 0, 0, "26", 0, 1)}; }},
+        {"spawn digits 20000 name nothing",
+         [](json& f) { f["objSetup"] = {Obj(4, 0, 0, "20000", 0, 1)}; }},
         {"specified is not a text",
          [](json& f) {
              f["objSetup"] = {Obj(1, 0, 0, "", 0, 1)};

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CoreComponents.h"
 #include "core/SaveManager.h"
 #include "core/Singleton.h"
 #include "engine/Engine.h"
@@ -42,6 +43,7 @@ struct LevelTest : ::testing::Test {
         engine.UseDataDir(dir);
         engine::SetLogSink(
             [this](engine::LogLevel, std::string_view text) { logs.emplace_back(text); });
+        core::RegisterCoreComponents(engine.components);
         RegisterLevelComponents(engine.components);
         RegisterGameScene(engine.scenes);
         LevelDataStore::Instance().SetReader(

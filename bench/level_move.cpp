@@ -1,0 +1,192 @@
+// Cost of one move, from the swap to the settled board with its cascades, through the real
+// level controller headless on a full 9 x 11 board; beside it, the floor: a bare grid of
+// colours resolving plain runs with gravity and refill, the least any move cycle must do.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "core/SaveManager.h"
+#include "core/Singleton.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "level/BoardPicture.h"
+#include "level/GameControl.h"
+#include "level/LevelDataStore.h"
+#include "level/LevelFile.h"
+#include "level/LevelScene.h"
+#include "level/MatchFinding.h"
+#include "level/TouchSwap.h"
+#include "specials/SpecialPieces.h"
+
+namespace {
+
+using level::GameControl;
+
+constexpr const char* kFullBoard = R"(
+    ? ? ? ? ? ? ? ? ?
+    ? ? ? ? ? ? ? ? ?
+    ? ? ? ? ? ? ? ? ?
+    ? ? ? ? ? ? ? ? ?
+    ? ? ? ? ? ? ? ? ?
+    ? ? ? ? ? ? ? ? ?
+    ? ? ? ? ? ? ? ? ?
+    ? ? ? ? ? ? ? ? ?
+    ? ? ? ? ? ? ? ? ?
+    ? ? ? ? ? ? ? ? ?
+    ? ? ? ? ? ? ? ? ? )";
+
+// The first swap to the right or up that matches, as the player would make it.
+bool SwapFirstMatch(GameControl& gc) {
+    for (int x = 0; x < gc.Row_InMap; ++x) {
+        for (int y = 0; y < gc.Col_InMap; ++y) {
+            level::Element* piece = gc.Element_Arr[x][y].Get();
+            if (!piece || piece->m_kind != level::ElementKind::nomal) continue;
+            for (auto dir : {level::SwipeDirection::Right, level::SwipeDirection::Up}) {
+                auto t = level::GetElementByDirection(gc, *piece, dir);
+                if (!t || !gc.Element_Arr[t->x][t->y]) continue;
+                level::ChangeElementData(gc, *piece, t->x, t->y);
+                const bool match = level::CheckMatchAt(gc, x, y, false) ||
+                                   level::CheckMatchAt(gc, t->x, t->y, false);
+                level::ChangeElementData(gc, *piece, x, y);
+                if (!match) continue;
+                level::SwapElement(gc, *piece, t->x, t->y);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Still(const GameControl& gc) {
+    return !gc.m_boardBusy && gc.m_pendingFills == 0 && !gc.m_game_swaping && gc.m_touchEnble;
+}
+
+void BM_MoveThroughTheController(benchmark::State& state) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("match3-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+    {
+        engine::Engine engine;
+        engine.UseDataDir(dir);
+        level::RegisterLevelComponents(engine.components);
+        level::RegisterGameScene(engine.scenes);
+        specials::SpecialPieces::Install();
+        const std::string file = level::ToJson(level::LevelFromPicture(kFullBoard)).dump();
+        level::LevelDataStore::Instance().SetReader(
+            [&](const std::string&) -> std::optional<std::string> { return file; });
+        engine.random.Seed(7);
+        core::SaveManager::Instance().GetWalletData().curLevel = 6;
+        engine.scenes.Load("GameScene");
+        engine.Frame(engine::Engine::kStep);
+        GameControl* gc = GameControl::Instance();
+        gc->m_moveNum = 1 << 30;
+
+        int64_t frames = 0;
+        for (auto _ : state) {
+            if (!SwapFirstMatch(*gc)) {
+                state.SkipWithError("no swap matches");
+                break;
+            }
+            do {
+                engine.Frame(engine::Engine::kStep);
+                ++frames;
+            } while (!Still(*gc));
+        }
+        state.counters["frames/move"] =
+            benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+        engine.scenes.UnloadAll();
+        core::ResetSingletonsForTests();
+        GameControl::SetSpecialServices(nullptr);
+    }
+    engine::SetLogSink({});
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_MoveThroughTheController)->Unit(benchmark::kMicrosecond);
+
+// The floor: a 9 x 11 grid of colours 1 to 5, [x][y] with y from the bottom.
+class BareGrid {
+public:
+    explicit BareGrid(uint64_t seed) : rng_(seed) {
+        for (auto& column : cells_)
+            for (int& c : column)
+                c = Colour();
+        Resolve();
+    }
+
+    // The first swap that matches, then runs cleared, gravity and refill until nothing
+    // matches; a board without a swap is dealt anew.
+    void Move() {
+        if (!SwapFirstMatch()) {
+            for (auto& column : cells_)
+                for (int& c : column)
+                    c = Colour();
+        }
+        Resolve();
+    }
+
+private:
+    static constexpr int kW = 9, kH = 11;
+
+    int Colour() { return static_cast<int>(rng_() % 5) + 1; }
+    int At(int x, int y) const { return x < 0 || y < 0 || x >= kW || y >= kH ? 0 : cells_[x][y]; }
+    bool MatchAt(int x, int y) const {
+        const int c = At(x, y);
+        auto run = [&](int dx, int dy) {
+            int n = 1;
+            for (int k = 1; At(x + k * dx, y + k * dy) == c; ++k)
+                ++n;
+            for (int k = 1; At(x - k * dx, y - k * dy) == c; ++k)
+                ++n;
+            return n;
+        };
+        return c != 0 && (run(1, 0) >= 3 || run(0, 1) >= 3);
+    }
+    bool SwapFirstMatch() {
+        for (int x = 0; x < kW; ++x)
+            for (int y = 0; y < kH; ++y)
+                for (auto [dx, dy] : {std::pair{1, 0}, {0, 1}}) {
+                    if (x + dx >= kW || y + dy >= kH) continue;
+                    std::swap(cells_[x][y], cells_[x + dx][y + dy]);
+                    if (MatchAt(x, y) || MatchAt(x + dx, y + dy)) return true;
+                    std::swap(cells_[x][y], cells_[x + dx][y + dy]);
+                }
+        return false;
+    }
+    void Resolve() {
+        for (;;) {
+            std::array<std::array<bool, kH>, kW> clear{};
+            bool any = false;
+            for (int x = 0; x < kW; ++x)
+                for (int y = 0; y < kH; ++y)
+                    if (MatchAt(x, y)) any = clear[x][y] = true;
+            if (!any) return;
+            for (int x = 0; x < kW; ++x) {
+                int to = 0;
+                for (int y = 0; y < kH; ++y)
+                    if (!clear[x][y]) cells_[x][to++] = cells_[x][y];
+                while (to < kH)
+                    cells_[x][to++] = Colour();
+            }
+        }
+    }
+
+    std::mt19937_64 rng_;
+    std::array<std::array<int, kH>, kW> cells_{};
+};
+
+void BM_MoveOnABareGrid(benchmark::State& state) {
+    BareGrid grid(7);
+    for (auto _ : state) {
+        grid.Move();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MoveOnABareGrid)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The special-pieces library as the level controller sees it: the level's SpecialServices
+// filled in with this library's operations. Install() puts it in place; the app calls it once
+// at start-up, before a level scene opens.
+
+#include "level/SpecialServices.h"
+
+namespace specials {
+
+class SpecialPieces : public level::SpecialServices {
+public:
+    static void Install();
+
+    void DoClear(level::GameControl& gc, bool flagDown) override;
+};
+
+}  // namespace specials

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "SpecialsTest.h"
+#include "level/LevelProbes.h"
+
+using namespace level;
+using level::test::Picture;
+using specials::test::SpecialsTest;
+
+namespace {
+
+// Swapping (2, 0) with (3, 0) makes three reds at the bottom. The columns above them fall one
+// cell; new pieces come in at the top row with the colours the setup layer gives each column
+// (blue, red, red, green), and the two new reds with the red left at (3, 3) are the cascade.
+MapData CascadeLevel() {
+    MapData d = LevelFromPicture(R"(
+        Y B G R
+        B G P Y
+        G P Y B
+        R R B R )");
+    for (auto [x, colour] : {std::pair{0, "3"}, {1, "1"}, {2, "1"}, {3, "4"}})
+        d.objSetup.push_back({4, 0, 0, colour, x, 3});
+    return d;
+}
+
+}  // namespace
+
+TEST_F(SpecialsTest, AMatchClearsThePiecesFallTheNewOnesEnterAndTheCascadeRuns) {
+    ASSERT_TRUE(Start(CascadeLevel()));
+    engine.events.PointerDown(0, *CellCanvasPoint(*gc, 2, 0));
+    engine.events.PointerMove(0, *CellCanvasPoint(*gc, 2, 0) + engine::Vec2{20, 0});
+    engine.events.PointerUp(0, *CellCanvasPoint(*gc, 2, 0) + engine::Vec2{20, 0});
+    ASSERT_TRUE(RunUntilStill());
+    EXPECT_EQ(Rows(*gc), Picture(R"(
+        B R R G
+        Y B G Y
+        B G P B
+        G P Y B )"));
+    EXPECT_EQ(gc->m_moveNum, 19);
+    EXPECT_EQ(gc->m_targetCounts, std::vector<int>{4}) << "three reds, then three more";
+    EXPECT_EQ(gc->m_targetCounts2, std::vector<int>{4});
+    EXPECT_EQ(gc->m_comboCount, 0);
+    EXPECT_EQ(gc->ShowTipTime, 0);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            const Element* p = At(x, y);
+            ASSERT_TRUE(p);
+            EXPECT_FALSE(p->m_falling || p->m_matching);
+            EXPECT_TRUE(engine::Near(p->node().localPosition, gc->GetPoint(x, y)));
+            EXPECT_TRUE(p->node().ActiveSelf());
+        }
+    // The obstacle steps of each pass, and the once-per-move steps once.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "DoObstacle"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "MatchObstacle"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ResetLatern"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "MonsterJump"), 1);
+}
+
+TEST_F(SpecialsTest, OnTheFirstLevelsTouchStaysOffUntilTheBoardIsStill) {
+    ASSERT_TRUE(Start(CascadeLevel(), 2));
+    SwapElement(*gc, *At(2, 0), 3, 0);
+    engine.Run(0.2);
+    EXPECT_FALSE(gc->m_touchEnble);
+    EXPECT_TRUE(gc->m_boardBusy);
+    ASSERT_TRUE(RunUntilStill());
+    EXPECT_TRUE(gc->m_touchEnble);
+
+    // A level that has ended keeps touch off through the settle step.
+    ASSERT_TRUE(Start(CascadeLevel(), 2));
+    SwapElement(*gc, *At(2, 0), 3, 0);
+    engine.Run(0.2);
+    gc->HoldTouch(GameControl::TouchHold::LevelEnd);
+    engine.Run(3);
+    EXPECT_FALSE(gc->m_boardBusy);
+    EXPECT_FALSE(gc->m_touchEnble);
+}
+
+TEST_F(SpecialsTest, APlayerMaySwapPiecesThatAreNotFallingWhileTheBoardSettles) {
+    // The second swap, (5, 0) up, makes three yellows on the right while the left settles.
+    ASSERT_TRUE(Start(R"(
+        G P Y B G Y B
+        R R B R Y P Y )"));
+    SwapElement(*gc, *At(2, 0), 3, 0);
+    engine.Run(0.3);
+    ASSERT_TRUE(gc->m_boardBusy);
+    ASSERT_TRUE(gc->m_touchEnble);
+    Element* pink = At(5, 0);
+    SwapElement(*gc, *pink, 5, 1);
+    engine.Run(0.2);
+    EXPECT_EQ(gc->m_moveNum, 18);
+    EXPECT_FALSE(At(4, 0)) << "its yellows are cleared";
+    EXPECT_FALSE(At(6, 0));
+    ASSERT_TRUE(RunUntilStill());
+    EXPECT_EQ(gc->m_pendingFills, 0);
+    EXPECT_FALSE(FindBoardMatches(*gc, false));
+    for (int x = 0; x < gc->Row_InMap; ++x)
+        for (int y = 0; y < gc->Col_InMap; ++y)
+            EXPECT_TRUE(At(x, y)) << x << "," << y;
+}
