@@ -22,10 +22,12 @@
 #include "level/GameControl.h"
 #include "level/LevelDataStore.h"
 #include "level/OutOfMoves.h"
-#include "level/PlatformCalls.h"
 #include "level/ScreenServices.h"
 #include "level/SkipPanel.h"
 #include "level/SpecialServices.h"
+#include "platform/AnalyticsFacade.h"
+#include "platform/AnalyticsService.h"
+#include "platform/InterstitialRequest.h"
 
 namespace level {
 
@@ -82,7 +84,8 @@ void BookWin(GameControl& gc) {
     if (!gc.m_collectTargets.empty() && gc.m_collectTargets[0].type == kCoinGoal &&
         !gc.m_targetCounts.empty())
         gc.m_levelCoins = gc.m_targetCounts[0];
-    platform::ReportLevelWin(level);
+    platform::AnalyticsFacade::LevelWin(level);
+    platform::AnalyticsService::Instance().OnLevelResult("level_win");
     core::LivesManager::Instance().AddLives(1);
     save.GetWalletData().curLevel += 1;
     save.RequestSave();
@@ -251,7 +254,7 @@ void StartHarvestTime(GameControl& gc) {
         if (auto* image = gc.TouchPanel->GetComponent<engine::Image>())
             engine::tween::Fade(image, 0, 0.2f);
     HarvestTime(gc);
-    platform::RequestInterstitialAfterWin();
+    platform::InterstitialRequest::Instance().RequestAfterWin();
 }
 
 void HarvestTime(GameControl& gc) {

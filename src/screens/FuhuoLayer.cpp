@@ -9,7 +9,8 @@
 #include "engine/FieldBinder.h"
 #include "engine/ui/Image.h"
 #include "level/OutOfMoves.h"
-#include "level/PlatformCalls.h"
+#include "platform/AnalyticsFacade.h"
+#include "platform/AnalyticsService.h"
 
 namespace screens {
 
@@ -59,12 +60,6 @@ void FuhuoLayer::Awake() {
     };
     bind(m_playBtn, &FuhuoLayer::OnPlayClick);
     bind(m_closeBtn, &FuhuoLayer::OnCloseClick);
-    if (m_freeBtn)
-        m_freeBtn->onClick.AddListener([self] {
-            level::platform::ShowRewardedVideo("fuhuo", [self] {
-                if (self.Alive()) self->VideoSuccess();
-            });
-        });
     SetActive(m_panel2, false);
 }
 
@@ -85,7 +80,13 @@ void FuhuoLayer::SetFuhuoNum(int bought, int videoUsed) {
     videoFuhuoNum = videoUsed;
     if (textPrice) textPrice->text = std::to_string(PriceOf(bought));
     // One video continue per level.
-    if (m_freeBtn) m_freeBtn->node().SetActive(videoUsed <= 0);
+    if (m_freeBtn) {
+        m_freeBtn->node().SetActive(videoUsed <= 0);
+        if (videoUsed <= 0)
+            m_freeBtn->completeAction.AddListener([self = engine::Ref<FuhuoLayer>(this)] {
+                if (self.Alive()) self->VideoSuccess();
+            });
+    }
     ShowBonus(bought);
     const int fails = core::SaveManager::Instance().GetGameProgress().levelFailCount;
     const int moves = level::ContinueMoves(fails);
@@ -137,7 +138,8 @@ void FuhuoLayer::OnPlayClick() {
 void FuhuoLayer::VideoSuccess() {
     if (decided_) return;
     core::AudioManager::Instance().PlaySoundAndVibrate("button");
-    level::platform::TrackVideoEvent("video_fuhuo3Step", core::GameGlobals::CurrentLevel);
+    platform::AnalyticsFacade::TrackEvent("video_fuhuo3Step", "level",
+                                          core::GameGlobals::CurrentLevel);
     Decide(videoContinueAction);
 }
 
@@ -152,7 +154,7 @@ void FuhuoLayer::OnCloseClick() {
         SetActive(m_panel2, true);
         return;
     }
-    level::platform::ReportLevelLose();
+    platform::AnalyticsService::Instance().OnLevelResult("level_lose");
     single.winCount = 0;
     core::GameGlobals::BookPointsEarned = 0;
     core::SaveManager::Instance().RequestSave();

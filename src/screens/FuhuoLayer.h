@@ -15,6 +15,7 @@
 #include "core/BaseUI.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "platform/VideoButton.h"
 
 namespace screens {
 
@@ -25,7 +26,8 @@ public:
     static constexpr std::array<int, 5> ContinuePrices{900, 1900, 2900, 3900, 4900};
 
     // Buy with coins, watch a video, give up (close).
-    engine::Ref<engine::Button> m_playBtn, m_freeBtn, m_closeBtn;
+    engine::Ref<engine::Button> m_playBtn, m_closeBtn;
+    engine::Ref<platform::VideoButton> m_freeBtn;
     engine::Ref<engine::Text> textPrice;
     // The offer, and the warning shown on the first close when something would be lost.
     engine::NodeRef m_pane11, m_panel2;

@@ -1,13 +1,15 @@
 #include "screens/LoseLayer.h"
 
 #include "core/AudioManager.h"
+#include "core/GameGlobals.h"
 #include "core/LoadingLayer.h"
 #include "core/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/ui/Image.h"
 #include "level/GameControl.h"
-#include "level/PlatformCalls.h"
+#include "platform/AnalyticsFacade.h"
+#include "platform/InterstitialRequest.h"
 
 namespace screens {
 
@@ -28,7 +30,8 @@ void LoseLayer::Awake() {
 
 void LoseLayer::Start() {
     ShowTargets();
-    level::platform::RequestInterstitialAfterLose();
+    platform::AnalyticsFacade::LevelLose(core::GameGlobals::CurrentLevel);
+    platform::InterstitialRequest::Instance().RequestAfterLose();
     auto& save = core::SaveManager::Instance();
     save.GetGameProgress().levelFailCount += 1;
     save.RequestSave();

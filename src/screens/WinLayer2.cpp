@@ -7,7 +7,7 @@
 #include "core/UiTools.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
-#include "level/PlatformCalls.h"
+#include "platform/AnalyticsFacade.h"
 
 namespace screens {
 
@@ -33,10 +33,8 @@ void WinLayer2::Awake() {
             if (self.Alive()) self->OnContinueClick();
         });
     if (m_videoButton)
-        m_videoButton->onClick.AddListener([self] {
-            level::platform::ShowRewardedVideo("winDoubleCoin", [self] {
-                if (self.Alive()) self->VideoSuccess();
-            });
+        m_videoButton->completeAction.AddListener([self] {
+            if (self.Alive()) self->VideoSuccess();
         });
 }
 
@@ -52,7 +50,8 @@ void WinLayer2::VideoSuccess() {
     if (doubled_ || leaving_) return;
     doubled_ = true;
     if (m_doubleBg) m_doubleBg->SetActive(false);
-    level::platform::TrackVideoEvent("video_winDoubleCoin", core::GameGlobals::CurrentLevel);
+    platform::AnalyticsFacade::TrackEvent("video_winDoubleCoin", "level",
+                                          core::GameGlobals::CurrentLevel);
     auto& save = core::SaveManager::Instance();
     const int coins = core::GameGlobals::WinCoins;
     save.AddCoin(coins);

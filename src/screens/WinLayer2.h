@@ -8,6 +8,7 @@
 #include "engine/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "platform/VideoButton.h"
 
 namespace screens {
 
@@ -16,7 +17,8 @@ public:
     static constexpr const char* kPath = "UI/layer/WinLayer2";
 
     engine::Ref<engine::Text> m_numText;
-    engine::Ref<engine::Button> m_continueBtn, m_videoButton;
+    engine::Ref<engine::Button> m_continueBtn;
+    engine::Ref<platform::VideoButton> m_videoButton;
     engine::NodeRef m_doubleBg;  // the double-coin offer
 
     void VideoSuccess();
