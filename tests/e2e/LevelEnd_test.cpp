@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "PlayLevel.h"
+
+using namespace e2e;
+
+namespace {
+
+// The node at `path` ("Canvas/UIRoot/WinLayer2") among the open scene's nodes of a tree step.
+const nlohmann::json* FindNode(const nlohmann::json& nodes, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    for (const auto& n : nodes) {
+        if (n.value("name", "") != name) continue;
+        if (slash == std::string_view::npos) return &n;
+        if (n.contains("children")) return FindNode(n["children"], path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+bool HasScreen(Conversation& game, const char* name) {
+    const nlohmann::json tree = game.Ask("tree");
+    return FindNode(tree["nodes"], std::string("Canvas/UIRoot/") + name) != nullptr;
+}
+
+}  // namespace
+
+TEST(LevelEndE2E, TheFirstLevelPlayedToItsEndOpensTheWinOrTheContinueScreen) {
+    const auto dir = FreshDataDir();
+    Conversation game("--headless --data-dir '" + dir.string() + "' --seed 3 --level 1 --script -");
+    ASSERT_EQ(game.Ask("wait 0.5"), (nlohmann::json{{"ok", true}}));
+    nlohmann::json state = game.Ask("state");
+    const int coins = state["coins"].get<int>();
+    for (int i = 0; i < 40 && !state["won"].get<bool>() && !state["lost"].get<bool>(); ++i) {
+        auto move = FindMove(Board::From(game.Ask("board")));
+        ASSERT_TRUE(move) << "no swap matches";
+        game.Ask("swap " + std::to_string(move->x) + " " + std::to_string(move->y) + " " +
+                 move->dir);
+        game.Ask("wait 3");
+        state = game.Ask("state");
+    }
+    const bool won = state["won"].get<bool>();
+    ASSERT_TRUE(won || state["lost"].get<bool>()) << state.dump();
+    const char* screen = won ? "WinLayer2" : "FuhuoLayer";
+    SCOPED_TRACE(screen);
+    bool open = false;
+    for (int s = 0; s < 30 && !open; ++s) {
+        game.Ask("wait 1");
+        open = HasScreen(game, screen);
+    }
+    ASSERT_TRUE(open);
+    if (!won) return;
+
+    // The win paid at least the level's reward, and the screen's continue leads to the map.
+    game.Ask("wait 3");
+    state = game.Ask("state");
+    EXPECT_GE(state["coins"].get<int>(), coins + 10);
+    EXPECT_EQ(state["moves"], 0);
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/WinLayer2/bg/m_continueObj"),
+              (nlohmann::json{{"ok", true}}));
+    game.Ask("wait 1");
+    EXPECT_EQ(game.Ask("state")["scene"], "MainScene");
+}

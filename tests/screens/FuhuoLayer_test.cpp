@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "ScreensTest.h"
+#include "core/SaveManager.h"
+#include "engine/ui/Text.h"
+#include "screens/FuhuoLayer.h"
+#include "screens/LoseLayer.h"
+
+using namespace screens::test;
+using screens::FuhuoLayer;
+
+namespace {
+
+constexpr const char* kBoard = R"(
+    G B R G
+    R R Y B
+    B G B Y )";
+
+}  // namespace
+
+TEST_F(ScreensTest, OutOfMovesTheBannerPassesAndTheContinueScreenOpens) {
+    ASSERT_TRUE(Start(kBoard));
+    gc->m_moveNum = 0;
+    gc->CheckGameOver();
+    engine::Node* banner = Screen("OutOfMove");
+    ASSERT_TRUE(banner);
+    const float start = banner->localPosition.y;
+    engine.Run(0.6);
+    EXPECT_NEAR(banner->localPosition.y, 0, 1) << "in the middle";
+    engine.Run(0.6);
+    EXPECT_LT(banner->localPosition.y, start) << "on its way out";
+    engine.Run(0.4);
+    EXPECT_FALSE(Screen("OutOfMove")) << "gone before the continue screen";
+    EXPECT_FALSE(Screen("FuhuoLayer"));
+    engine.Run(0.15);
+    auto* screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->textPrice->text, "900");
+    EXPECT_TRUE(screen->m_freeBtn->node().ActiveSelf());
+    EXPECT_FALSE(gc->m_touchEnble);
+}
+
+TEST_F(ScreensTest, ABoughtContinueTakesItsPriceAndPlayGoesOn) {
+    struct Case {
+        int coins;
+        const char* price;
+        bool bought;
+    };
+    // Each purchase raises the price of the next; without the coins nothing is bought.
+    const Case cases[] = {{1000, "900", true}, {2000, "1900", true}, {1000, "2900", false}};
+    ASSERT_TRUE(Start(kBoard));
+    auto& wallet = core::SaveManager::Instance().GetWalletData();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        wallet.coin = c.coins;
+        LoseTheMoves();
+        auto* screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->textPrice->text, c.price);
+        Click(screen->m_playBtn->GetNode());
+        Click(screen->m_playBtn->GetNode());
+        engine.Run(1.2);
+        if (!c.bought) {
+            EXPECT_EQ(wallet.coin, c.coins);
+            EXPECT_EQ(gc->m_moveNum, 0);
+            EXPECT_TRUE(Screen("FuhuoLayer")) << "the screen stays";
+            EXPECT_FALSE(gc->m_touchEnble);
+            continue;
+        }
+        EXPECT_EQ(wallet.coin, c.coins - std::stoi(c.price)) << "taken once";
+        EXPECT_EQ(gc->m_moveNum, 5);
+        EXPECT_EQ(gc->m_moveText->text, "5");
+        EXPECT_FALSE(Screen("FuhuoLayer"));
+        EXPECT_TRUE(gc->m_touchEnble) << "play goes on";
+        EXPECT_FALSE(gc->m_outOfMovesShown);
+    }
+}
+
+TEST_F(ScreensTest, TheVideoContinueIsOfferedOncePerLevel) {
+    ASSERT_TRUE(Start(kBoard));
+    LoseTheMoves();
+    auto* screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
+    ASSERT_TRUE(screen);
+    screen->m_freeBtn->VideoSuccess();  // the ad was watched to its end
+    screen->m_freeBtn->VideoSuccess();
+    engine.Run(1.2);
+    EXPECT_EQ(gc->m_moveNum, 3);
+    EXPECT_EQ(gc->m_videoReviveCount, 1);
+    EXPECT_TRUE(gc->m_touchEnble);
+
+    LoseTheMoves();
+    screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->m_freeBtn->node().ActiveSelf());
+    EXPECT_EQ(screen->textPrice->text, "900") << "a video continue is not a bought one";
+}
+
+TEST_F(ScreensTest, GivingUpWarnsWhatWouldBeLostThenOpensTheLoseScreen) {
+    struct Case {
+        const char* name;
+        int winCount, bookPoints;
+        int closes;  // before the level is given up
+    };
+    const Case cases[] = {
+        {"nothing to lose", 0, 0, 1},
+        {"a win streak", 2, 0, 2},
+        {"collection points", 0, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level::MapData level = level::LevelFromPicture(kBoard);
+        level.targets = {{1, 10}, {2, 5}};
+        ASSERT_TRUE(Start(level));
+        auto& save = core::SaveManager::Instance();
+        save.GetSingleData().winCount = c.winCount;
+        core::GameGlobals::BookPointsEarned = c.bookPoints;
+        save.GetGameProgress().levelFailCount = 2;
+        gc->m_targetCounts = {3, 0};
+        LoseTheMoves();
+        auto* screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
+        ASSERT_TRUE(screen);
+        for (int i = 1; i < c.closes; ++i) {
+            Click(screen->m_closeBtn->GetNode());
+            EXPECT_TRUE(screen->m_panel2->ActiveSelf()) << "the warning";
+            EXPECT_FALSE(screen->m_pane11->ActiveSelf());
+            EXPECT_FALSE(Screen("LoseLayer"));
+        }
+        Click(screen->m_closeBtn->GetNode());
+        EXPECT_EQ(save.GetSingleData().winCount, 0);
+        EXPECT_EQ(core::GameGlobals::BookPointsEarned, 0);
+        engine.Run(0.5);
+        EXPECT_FALSE(Screen("FuhuoLayer"));
+        auto* lose = ScreenOf<screens::LoseLayer>("LoseLayer");
+        ASSERT_TRUE(lose);
+        EXPECT_EQ(lose->doneList, (std::vector<bool>{false, true}));
+        EXPECT_EQ(save.GetGameProgress().levelFailCount, 3) << "the failure is counted";
+        EXPECT_FALSE(lose->m_targets->Find("target0/Gou")->ActiveSelf());
+        EXPECT_TRUE(lose->m_targets->Find("target1/Gou")->ActiveSelf());
+        EXPECT_FALSE(gc->m_touchEnble);
+    }
+
+    // Back to the map.
+    Click(ScreenOf<screens::LoseLayer>("LoseLayer")->m_backBtn->GetNode());
+    engine.Run(1);
+    EXPECT_EQ(engine.scenes.ActiveName(), "MainScene");
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "ScreensTest.h"
+#include "core/SaveManager.h"
+#include "engine/ui/Text.h"
+#include "level/LevelEnd.h"
+#include "screens/WinLayer2.h"
+
+using namespace screens::test;
+using level::LevelFromPicture;
+using level::MapData;
+
+namespace {
+
+constexpr double kFrame = engine::Engine::kStep;
+
+// Coins a special pays when it fires in the harvest.
+int HarvestCoins(ClearType type) {
+    return type == level::Fly_Clear ? 1 : 2;
+}
+
+// A 5 x 5 board of plain pieces without a match.
+constexpr const char* kPlain = R"(
+    R Y B G P
+    Y B G P R
+    B G P R Y
+    G P R Y B
+    P R Y B G )";
+
+}  // namespace
+
+TEST_F(ScreensTest, AWinWithMovesLeftRunsTheHarvestAndOpensTheWinScreen) {
+    MapData level = LevelFromPicture(kPlain);
+    level.move = 3;
+    ASSERT_TRUE(Start(level));
+    auto& wallet = core::SaveManager::Instance().GetWalletData();
+    const int coinsBefore = wallet.coin;
+    gc->m_targetCounts = {0};  // the goal met by the move that just settled
+    const double won = Now();
+    ASSERT_TRUE(gc->CheckGameOver());
+    EXPECT_TRUE(gc->m_levelWon);
+
+    engine.Run(0.5 - kFrame);
+    EXPECT_FALSE(gc->m_logoObj);
+    engine.Run(2 * kFrame);
+    EXPECT_TRUE(gc->m_logoObj) << "the level-complete effect at 0.5 s";
+    EXPECT_TRUE(gc->TouchPanel->ActiveSelf());
+
+    // 2.5 s later each move left becomes a special, 0.15 s apart, when its trail arrives.
+    ASSERT_TRUE(RunUntil([&] { return harvest->builds.size() == 3; }, 4));
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("conversion " + std::to_string(i));
+        EXPECT_NEAR(harvest->builds[i].time - won, 3.0 + 0.15 * i + 0.5, 2 * kFrame);
+        EXPECT_NE(harvest->builds[i].type, level::Color_Clear);
+    }
+    EXPECT_FALSE(gc->m_logoObj);
+    EXPECT_EQ(gc->m_moveNum, 0);
+    EXPECT_EQ(gc->m_moveText->text, "0");
+    EXPECT_EQ(CountSpecials(*gc), 3);
+
+    // 1 s after the last conversion started the specials fire, the topmost first each time.
+    engine.Run(3.0 + 0.15 * 3 + 1.0 - (Now() - won) - kFrame);
+    EXPECT_TRUE(harvest->firedTopmost.empty());
+    ASSERT_TRUE(RunUntil([&] { return Screen("WinLayer2") != nullptr; }, 20));
+    EXPECT_EQ(harvest->firedTopmost, (std::vector<bool>{true, true, true}));
+
+    // 0.6 s after the settle step that found no special left.
+    ASSERT_FALSE(timed->settles.empty());
+    EXPECT_NEAR(Now() - timed->settles.back(), 0.6, 2 * kFrame);
+    int coins = 10;  // an easy level
+    for (const Build& b : harvest->builds)
+        coins += HarvestCoins(b.type);
+    EXPECT_EQ(gc->m_levelCoins, coins) << "no move and no special left to pay for";
+    EXPECT_EQ(core::GameGlobals::WinCoins, coins);
+    EXPECT_EQ(wallet.coin, coinsBefore + coins);
+    EXPECT_TRUE(gc->m_skipped);
+    EXPECT_FALSE(gc->m_targetRoot->ActiveSelf());
+}
+
+TEST_F(ScreensTest, TheHarvestEndsAtATapOnTheSkipPanel) {
+    struct Case {
+        const char* name;
+        const char* board;
+        int moves;
+        double tapAt;  // seconds after the win
+        int builds;
+        int movesAtTap;
+    };
+    const Case cases[] = {
+        // Nothing is converted yet.
+        {"during the level-complete effect", kPlain, 3, 1.0, 0, 3},
+        // Two plain pieces for four moves: two stay, the firing step takes one, one special
+        // fires, and with moves left the harvest waits for the tap.
+        {"after a harvest short of plain pieces", "R k\nk Y", 4, 12, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapData level = LevelFromPicture(c.board);
+        level.move = c.moves;
+        harvest->builds.clear();
+        ASSERT_TRUE(Start(level));
+        gc->m_targetCounts = {0};
+        gc->CheckGameOver();
+        engine.Run(c.tapAt);
+        EXPECT_FALSE(Screen("WinLayer2"));
+        EXPECT_EQ(gc->m_moveNum, c.movesAtTap);
+        // Every move and every special left pays 2.
+        const int coins = gc->m_levelCoins + 2 * (gc->m_moveNum + CountSpecials(*gc));
+        Click(gc->TouchPanel.Get());
+        EXPECT_TRUE(Screen("WinLayer2")) << "at once";
+        EXPECT_EQ(gc->m_levelCoins, coins);
+        EXPECT_EQ(core::GameGlobals::WinCoins, coins);
+        engine.Run(6);
+        EXPECT_EQ(static_cast<int>(harvest->builds.size()), c.builds) << "none after the tap";
+        EXPECT_EQ(gc->m_levelCoins, coins);
+        Click(gc->TouchPanel.Get());
+        EXPECT_EQ(gc->m_levelCoins, coins) << "once";
+    }
+}
+
+TEST_F(ScreensTest, TheWinScreenCountsTheCoinsUpOffersToDoubleThemAndLeavesForTheMap) {
+    ASSERT_TRUE(Start(kPlain));
+    auto& save = core::SaveManager::Instance();
+    save.GetGameProgress().levelFailCount = 3;
+    const int coinsBefore = save.GetWalletData().coin;
+    gc->m_levelCoins = 40;
+    gc->m_moveNum = 5;
+    level::ShowWinLayer(*gc);
+    EXPECT_EQ(core::GameGlobals::WinCoins, 40 + 5 * 2);
+    auto* win = ScreenOf<screens::WinLayer2>("WinLayer2");
+    ASSERT_TRUE(win);
+    engine.Run(1.5);
+    EXPECT_EQ(save.GetGameProgress().levelFailCount, 0) << "the run of losses is over";
+    EXPECT_EQ(win->m_numText->text, "x50");
+
+    // A watched video doubles the coins once.
+    win->m_videoButton->VideoSuccess();
+    win->m_videoButton->VideoSuccess();
+    engine.Run(1.5);
+    EXPECT_EQ(core::GameGlobals::WinCoins, 100);
+    EXPECT_EQ(save.GetWalletData().coin, coinsBefore + 100);
+    EXPECT_EQ(win->m_numText->text, "x100");
+
+    Click(win->m_continueBtn->GetNode());
+    engine.Run(1);
+    EXPECT_EQ(engine.scenes.Active()->Name(), "MainScene");
+}
