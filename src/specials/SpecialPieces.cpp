@@ -4,6 +4,8 @@
 
 #include "level/GameControl.h"
 #include "specials/ClearPass.h"
+#include "specials/Combinations.h"
+#include "specials/FlyTargets.h"
 
 namespace specials {
 
@@ -13,6 +15,14 @@ void SpecialPieces::Install() {
 
 void SpecialPieces::DoClear(level::GameControl& gc, bool flagDown) {
     specials::DoClear(gc, flagDown);
+}
+
+bool SpecialPieces::MatchSuper(level::GameControl& gc, level::Element* a, level::Element* b) {
+    return specials::MatchSuper(gc, a, b);
+}
+
+void SpecialPieces::InitFlyTarget(level::GameControl& gc) {
+    specials::InitFlyTarget(gc);
 }
 
 }  // namespace specials

@@ -144,7 +144,7 @@ std::optional<Move> FindMove(Board b) {
 
 }  // namespace
 
-TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsLastMove) {
+TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsEnd) {
     const auto dir = FreshDataDir();
     Conversation game("--headless --data-dir '" + dir.string() + "' --seed 5 --level 1 --script -");
     ASSERT_EQ(game.Ask("wait 0.5"), (nlohmann::json{{"ok", true}}));
@@ -156,8 +156,9 @@ TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsLastMove) {
     ASSERT_EQ(board.w, 7);
     EXPECT_FALSE(HasMatch(board)) << "the level starts without a ready match";
 
+    // Until the red goal is met or the moves are spent.
     int left = 10;
-    for (int moves = 19; moves >= 0; --moves) {
+    for (int moves = 19; moves >= 0 && left > 0; --moves) {
         SCOPED_TRACE("moves left " + std::to_string(moves));
         auto move = FindMove(board);
         ASSERT_TRUE(move) << "no swap matches on this board";
@@ -180,11 +181,13 @@ TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsLastMove) {
     }
     EXPECT_LT(left, 10);
 
-    // With no move left the board takes no swap.
+    // Then the board takes no swap.
+    const int movesLeft = state["moves"].get<int>();
+    EXPECT_TRUE(left == 0 || movesLeft == 0);
     auto move = FindMove(board);
     ASSERT_TRUE(move);
     game.Ask("swap " + std::to_string(move->x) + " " + std::to_string(move->y) + " " + move->dir);
     game.Ask("wait 2");
-    EXPECT_EQ(game.Ask("state")["moves"], 0);
+    EXPECT_EQ(game.Ask("state")["moves"], movesLeft);
     EXPECT_EQ(Board::From(game.Ask("board")).rows, board.rows);
 }
