@@ -161,3 +161,21 @@ TEST_F(SpecialsTest, ACombinationHandsTouchBackUnlessBringInsArePending) {
         EXPECT_EQ(gc->m_touchEnble, pending == 0) << "the settled board keeps it so";
     }
 }
+
+TEST_F(SpecialsTest, ALightBallsPropellerWhosePieceWasClearedMeanwhileStaysOnTheGround) {
+    ASSERT_TRUE(Start(R"(
+        Y G B Y
+        L F G P
+        G Y B R )"));
+    SwapTo(0, 1, 1, 1);
+    engine::Ref<Element> taken(At(1, 0));
+    ASSERT_TRUE(taken->m_coloring);
+    // A tool clears it before its turn.
+    engine.Run(0.3);
+    specials::ClearItem(*gc, 1, 0, false);
+    engine.Run(0.25);
+    EXPECT_FALSE(taken) << "gone before it would have turned";
+    ASSERT_TRUE(RunUntilStill());
+    EXPECT_FALSE(gc->m_holdSettle);
+    EXPECT_EQ(gc->m_flyingCount, 0);
+}

@@ -241,3 +241,16 @@ TEST_F(EffectsTest, EffectsOnGrassSpreadItAlongTheirReach) {
         EXPECT_EQ(grass->grown, c.grown);
     }
 }
+
+TEST_F(EffectsTest, APropellerWithNowhereToGoComesDownWhereItRose) {
+    // Every cell but the propeller's own lies under a curtain window.
+    ASSERT_TRUE(Start("F R Y"));
+    gc->Window_Arr[1][0] = gc->Window_Arr[2][0] = 1;
+    gc->Board_Arr[0][0] = -1;
+    EXPECT_FALSE(specials::PickFlyTarget(*gc, false));
+    gc->Board_Arr[0][0] = 0;
+    gc->Window_Arr[0][0] = 1;
+    At(0, 0)->m_specialType = No_Clear;
+    specials::MatchFly(*gc, 0, 0, specials::kCarryNothing, false);
+    EXPECT_NEAR(RunUntil([this] { return gc->m_flyingCount == 0; }, 2), 0.6, 0.04);
+}
