@@ -6,11 +6,14 @@
 #include "app/StartScene.h"
 #include "core/ConfigTables.h"
 #include "core/CoreComponents.h"
+#include "core/GameGlobals.h"
 #include "core/GameLog.h"
 #include "core/SaveManager.h"
 #include "level/GameControl.h"
 #include "level/LevelProbes.h"
 #include "level/LevelScene.h"
+#include "platform/AnalyticsService.h"
+#include "platform/Platform.h"
 #include "specials/SpecialPieces.h"
 
 void RegisterGame(engine::Engine& e) {
@@ -19,6 +22,7 @@ void RegisterGame(engine::Engine& e) {
     e.components.Register<MapPlaceholder>("MapPlaceholder");
     e.components.Register<ScreensDemo>("ScreensDemo");
     core::RegisterCoreComponents(e.components);
+    platform::Platform::RegisterComponents(e.components);
 
     level::RegisterLevelComponents(e.components);
     level::RegisterGameScene(e.scenes);
@@ -32,6 +36,7 @@ void RegisterGame(engine::Engine& e) {
 
 bool BootGame(engine::Engine&, std::string& error) {
     core::GameLog::HookEngineLog();
+    platform::Platform::Install();
     if (auto fault = core::ConfigTables::LoadAll()) {
         error = fault->Message();
         return false;
@@ -40,6 +45,24 @@ bool BootGame(engine::Engine&, std::string& error) {
 }
 
 void FlushGame() { core::SaveManager::Instance().Flush(); }
+
+namespace {
+bool InStartScene() {
+    return engine::Engine::Current().scenes.ActiveName() == "StartScene";
+}
+}  // namespace
+
+void GameFocusChanged(bool focused) {
+    if (!InStartScene()) return;
+    if (focused)
+        core::GameGlobals::SessionStartTime = core::Date::Now();
+    else
+        platform::AnalyticsService::Instance().OnAppClose();
+}
+
+void GameQuitting() {
+    if (InStartScene()) platform::AnalyticsService::Instance().OnAppClose();
+}
 
 void StartGame(engine::Engine& e, const AppOptions& options) {
     if (options.level) {

@@ -14,6 +14,10 @@ void RegisterGame(engine::Engine& engine);
 bool BootGame(engine::Engine& engine, std::string& error);
 // Writes what is waiting to be saved (focus loss, pause, quit).
 void FlushGame();
+// While the start scene is open, losing focus or quitting ends the analytics session and
+// gaining focus starts a new one. Call them before FlushGame, which writes what they count.
+void GameFocusChanged(bool focused);
+void GameQuitting();
 // Opens the first scene: the start scene, or the level given with --level.
 void StartGame(engine::Engine& engine, const AppOptions& options);
 // The answers the script host gives about the game.

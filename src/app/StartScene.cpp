@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/UIPopManager.h"
+#include "platform/AnalyticsService.h"
+#include "platform/SdkBridge.h"
 
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
@@ -53,7 +55,13 @@ void StartScene::Start() {
             .Append(engine::tween::Scale(m_logo.Get(), 1.05f * s, 0.2f))
             .Append(engine::tween::Scale(m_logo.Get(), s, 0.2f));
     }
-    engine::Engine::Current().scheduler.Start(this, EnterMainAsync());
+    // "open_app" is the first analytics event; the SDKs start half a second later.
+    auto& analytics = platform::AnalyticsService::Instance();
+    analytics.CreateNativeHelper();
+    analytics.OnAppOpen();
+    auto& scheduler = engine::Engine::Current().scheduler;
+    scheduler.After(this, 0.5, [] { platform::SdkBridge::Instance().InitSdks(); });
+    scheduler.Start(this, EnterMainAsync());
 }
 
 engine::Routine StartScene::EnterMainAsync() {

@@ -43,9 +43,13 @@ int RunWindow(engine::Engine& e, const AppOptions& options) {
         if (paused) FlushGame();
     };
     hooks.OnFocus = [](bool focused) {
+        GameFocusChanged(focused);
         if (!focused) FlushGame();
     };
-    hooks.OnQuit = [] { FlushGame(); };
+    hooks.OnQuit = [] {
+        GameQuitting();
+        FlushGame();
+    };
     engine::SdlPlatform platform(e, hooks);
 
     engine::WindowOptions window;

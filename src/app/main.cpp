@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     }
     StartGame(e, options);
     int rc = RunHeadless(e, options);
+    GameQuitting();
     FlushGame();
     return rc;
 }

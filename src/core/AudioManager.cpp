@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/PlatformLink.h"
 #include "core/RoutineHost.h"
 #include "core/Singleton.h"
 #include "engine/Engine.h"
@@ -156,7 +157,7 @@ void AudioManager::PlayMatchSound(int combo) {
 void AudioManager::Vibrate() {
     if (!vibrationOn) return;
     if (!Pass(kVibrationGuardName, kVibrationGuard)) return;
-    engine::Engine::Current().audio->Vibrate(kVibrationMs);
+    PlatformLink::Vibrate(kVibrationMs);
 }
 
 }  // namespace core

@@ -1,7 +1,8 @@
 #pragma once
 // What the core asks of the platform services, which build on the core: the platform library
-// replaces these hooks when it is linked into the app. Until then they do nothing.
+// replaces these hooks when it is linked into the app. Until then the stand-ins answer.
 
+#include <cstdint>
 #include <functional>
 
 namespace core {
@@ -13,8 +14,15 @@ struct PlatformLink {
     static void Nothing() {}
     static inline std::function<void()> UpdateUserState = Nothing;
 
+    // SdkBridge::Vibrate: the phone vibrates for that long. Stand-in: the engine's audio.
+    static void StandInVibrate(int64_t milliseconds);
+    static inline std::function<void(int64_t)> Vibrate = StandInVibrate;
+
     // Puts the stand-ins back (tests that replaced a hook).
-    static void UseStandIns() { UpdateUserState = Nothing; }
+    static void UseStandIns() {
+        UpdateUserState = Nothing;
+        Vibrate = StandInVibrate;
+    }
 };
 
 }  // namespace core
