@@ -63,7 +63,8 @@ TEST_F(RaceTest, BotsAreTheSameAllWeekAndNewTheNext) {
     for (int slot = 0; slot < 4; ++slot)
         names.insert(RaceBot(202610, slot, 300).name);
     EXPECT_EQ(names.size(), 4u);
-    EXPECT_EQ(RaceBot(202610, 0, 1).level >= 1, true);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_GE(RaceBot(202610, slot, 1).level, 1);
 }
 
 }  // namespace
