@@ -3,13 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BootRules.h"
+#include "app/EmbeddedBackend.h"
+#include "server/BackendServer.h"
 #include "core/GameLog.h"
 #include "engine/Engine.h"
 #include "platform/PlatformSdks.h"
 
 void CountryCheck::Run(const engine::Object* owner, std::function<void()> done) {
     auto& e = engine::Engine::Current();
-    std::string address = e.prefs.GetString(kAddressKey);
+    std::string address = EmbeddedBackend::Url(kAddressKey, server::BackendServer::kGeoIpPath);
     e.http.Get(
         address, {},
         [done](const engine::HttpResponse& r) {

@@ -4,6 +4,8 @@
 
 #include "app/BootRules.h"
 #include "app/CountryCheck.h"
+#include "app/EmbeddedBackend.h"
+#include "server/BackendServer.h"
 #include "core/BundleCache.h"
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
@@ -86,7 +88,7 @@ void StartScene::StartServices() {
     e.scheduler.Start(this, EnterMainAsync());
     if (SavedLevel() > 20 && core::TeamsLink::ContinueNet) core::TeamsLink::ContinueNet();
     if (!core::GameGlobals::DebugMode) {
-        FetchNetworkDate(e.prefs.GetString(kDatePageKey));
+        FetchNetworkDate(EmbeddedBackend::Url(kDatePageKey, server::BackendServer::kDatePath));
     } else {
         core::GameGlobals::LoginTime = core::Date::Now();
         CheckWelcomeBack();

@@ -1,6 +1,9 @@
 #include "server/BackendServer.h"
 
+#include <ctime>
+
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -52,6 +55,16 @@ std::string StatusText(int status) {
 }
 
 }  // namespace
+
+// RFC 1123, as web servers send it: "Wed, 30 Dec 2026 05:39:10 GMT".
+static std::string HttpDate(int64_t unixSeconds) {
+    std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[40];
+    std::strftime(buf, sizeof buf, "%a, %d %b %Y %H:%M:%S GMT", &tm);
+    return buf;
+}
 
 struct BackendServer::Impl {
     BackendOptions options;
@@ -131,6 +144,13 @@ void BackendServer::Impl::Register() {
             http->Post(pattern, handler);
         }
     }
+    http->Get(kGeoIpPath, [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(nlohmann::json{{"countryCode", options.country}}.dump(), "application/json");
+    });
+    http->Get(kDatePath, [this](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Date", HttpDate(Now()));
+        res.set_content("", "text/plain");
+    });
     // Answers httplib makes itself (no such path, a body too large) get the same shape.
     http->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return;

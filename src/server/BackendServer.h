@@ -17,11 +17,17 @@ struct BackendOptions {
     std::string host = "127.0.0.1";
     // Unix seconds; the system clock when empty. Tests set the time the server sees.
     std::function<int64_t()> clock;
+    // The country the geo-IP stand-in answers ("GET /geoip": {"countryCode": ...}).
+    std::string country = "US";
 };
 
 class BackendServer {
 public:
     static constexpr const char* kBasePath = "/social_app";
+    // Stand-ins of two public services the game asks at start-up: a geo-IP lookup and a web
+    // page whose Date header gives the current date.
+    static constexpr const char* kGeoIpPath = "/geoip";
+    static constexpr const char* kDatePath = "/date";
 
     explicit BackendServer(BackendOptions options);
     ~BackendServer();
