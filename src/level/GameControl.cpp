@@ -1,12 +1,16 @@
 #include "level/GameControl.h"
 
 #include <algorithm>
+#include <sstream>
 #include <utility>
 
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
 #include "core/LoadingLayer.h"
 #include "core/SaveManager.h"
+#include "platform/AnalyticsFacade.h"
+#include "platform/AnalyticsService.h"
+#include "platform/RemoteConfigData.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/SkeletonAnim.h"
@@ -155,6 +159,8 @@ void GameControl::Awake() {
 
 void GameControl::Start() {
     core::GameGlobals::CurrentLevel = core::SaveManager::Instance().GetWalletData().curLevel;
+    platform::AnalyticsFacade::LevelStart(core::GameGlobals::CurrentLevel);
+    platform::AnalyticsService::Instance().OnLevelBegin();
     AllocateBoard();
     if (!LoadLevel()) return;
     RevealUnderLoadingLayer();
@@ -166,6 +172,14 @@ void GameControl::Start() {
         FillGrid(AutoMark_Arr, 0);
         m_autoCountsMoves = std::any_of(m_collectTargets.begin(), m_collectTargets.end(),
                                         [](const Target& t) { return t.type == 17; });
+    }
+    // The remote level speed runs every tween and timed step of the level faster or slower.
+    float rate = platform::RemoteConfigData::Instance().GameRate;
+    if (AcceptsGameRate(rate)) {
+        std::ostringstream line;
+        line << "[RemoteConfig] game_rate " << rate;
+        core::GameLog::Log(line.str());
+        engine::Engine::Current().time.SetTimeScale(rate);
     }
 }
 
@@ -185,14 +199,15 @@ void GameControl::OnDestroy() {
 }
 
 void GameControl::SetBackground() {
-    static constexpr int kBackgrounds[] = {1, 2, 3, 4, 5, 6};
     engine::Scene* scene = node().GetScene();
     engine::Node* bg = scene ? scene->Find("Canvas/bg") : nullptr;
     if (!bg) return;
+    // The remote list is checked to six pictures 1 to 6 when it is read.
+    const auto& pictures = platform::RemoteConfigData::Instance().BgImageIndexes;
+    size_t entry = static_cast<size_t>(BackgroundEntry(core::GameGlobals::CurrentLevel));
+    if (entry >= pictures.size()) return;
     if (auto* img = bg->GetComponent<engine::Image>())
-        img->sprite =
-            "bgs/bg" +
-            std::to_string(kBackgrounds[BackgroundEntry(core::GameGlobals::CurrentLevel)]);
+        img->sprite = "bgs/bg" + std::to_string(pictures[entry]);
 }
 
 void GameControl::HintTick() {}
