@@ -1,5 +1,8 @@
 #include "app/Game.h"
 
+#include <memory>
+
+#include "app/EmbeddedBackend.h"
 #include "app/MapPlaceholder.h"
 #include "app/SceneTemplate.h"
 #include "app/ScreensDemo.h"
@@ -68,7 +71,12 @@ void GameQuitting() {
     if (InStartScene()) platform::AnalyticsService::Instance().OnAppClose();
 }
 
+namespace {
+std::unique_ptr<EmbeddedBackend> g_backend;
+}
+
 void StartGame(engine::Engine& e, const AppOptions& options) {
+    g_backend = std::make_unique<EmbeddedBackend>(e.Paths().DataDir());
     if (options.level) {
         // The level scene plays the saved current level.
         auto& save = core::SaveManager::Instance();
@@ -78,6 +86,8 @@ void StartGame(engine::Engine& e, const AppOptions& options) {
     }
     e.scenes.Load("StartScene");
 }
+
+void StopGame() { g_backend.reset(); }
 
 GameProbes MakeGameProbes(engine::Engine&) {
     GameProbes p;

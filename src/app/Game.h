@@ -18,7 +18,10 @@ void FlushGame();
 // gaining focus starts a new one. Call them before FlushGame, which writes what they count.
 void GameFocusChanged(bool focused);
 void GameQuitting();
-// Opens the first scene: the start scene, or the level given with --level.
+// Starts the embedded backend and opens the first scene: the start scene, or the level
+// given with --level.
 void StartGame(engine::Engine& engine, const AppOptions& options);
+// Stops what StartGame started; the engine goes on to exist.
+void StopGame();
 // The answers the script host gives about the game.
 GameProbes MakeGameProbes(engine::Engine& engine);

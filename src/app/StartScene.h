@@ -1,7 +1,12 @@
 #pragma once
-// The first scene: logo and loading bar fitted to the screen; the bar fills for two seconds
-// and the next scene loads.
+// The first scene: the logo and the loading bar fitted to the screen while analytics, the
+// SDKs, the pop-up queue and the backend login start, the country is checked once per
+// install and the network's date tells whether the player comes back after days away;
+// then the map, or the first level for a new player.
 
+#include <string>
+
+#include "core/Date.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
@@ -29,14 +34,24 @@ public:
     engine::Ref<LoadBarCtrl> m_loadBar;
     float m_scale = 1;
 
-    // The scene loaded after the bar has filled.
-    static const char* NextScene();
+    // Stored setting: the page whose Date header gives the network's date.
+    static constexpr const char* kDatePageKey = "date_url";
 
     void Fields(engine::FieldBinder& b) override;
+
+    void OnCountryChecked();
+    void CheckWelcomeBack();
+    // Whether the attribution SDK was started in this launch.
+    bool AttributionStarted() const { return attributionStarted_; }
 
 protected:
     void Start() override;
 
 private:
+    engine::Routine Init();
+    void StartServices();
     engine::Routine EnterMainAsync();
+    void FetchNetworkDate(const std::string& url);
+
+    bool attributionStarted_ = false;
 };

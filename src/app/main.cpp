@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
     if (!options.headless) {
 #ifdef MATCH3_WINDOW
         // The window opens first, so that the game starts on the screen it will be shown on.
-        return RunWindow(e, options);
+        int rc = RunWindow(e, options);
+        StopGame();
+        return rc;
 #else
         std::fprintf(stderr,
                      "match3: this build has no window (MATCH3_WINDOW=OFF); run with --headless\n");
@@ -80,5 +82,6 @@ int main(int argc, char** argv) {
     int rc = RunHeadless(e, options);
     GameQuitting();
     FlushGame();
+    StopGame();
     return rc;
 }

@@ -92,7 +92,6 @@ void BookWin(GameControl& gc) {
     gc.m_levelWon = true;
     gc.m_isWin = true;
     core::GameGlobals::ReturnFromWin = true;
-    gc.HoldTouch(GameControl::TouchHold::LevelEnd);
     After(gc, kLevelCompleteDelay, LevelComplete);
 }
 
@@ -323,6 +322,7 @@ void OnSkipPanelClick(GameControl& gc) {
     if (gc.m_logoObj) gc.m_logoObj->SetActive(false);
     gc.m_outOfMovesShown = true;
     gc.m_skipped = true;
+    gc.HoldTouch(GameControl::TouchHold::LevelEnd);
     ShowWinLayer(gc);
 }
 

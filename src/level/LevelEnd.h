@@ -5,8 +5,11 @@
 // plays the level-complete effect 0.5 s later, and 2.5 s after that runs the harvest: each
 // move left turns a random plain piece into a special, 0.15 s apart, then the specials on the
 // board fire one by one; 0.6 s after the last the win screen opens and every move and special
-// left pays 2 coins. A tap on the skip panel goes to the win screen at once. From the win on
-// touch is held with TouchHold::LevelEnd.
+// left pays 2 coins. A tap on the skip panel goes to the win screen at once.
+//
+// From the win on swaps, taps and tools are refused (m_isWin); touch itself stays on through
+// the harvest, whose direct clears (a propeller's landing) start their fall only while it is,
+// and is held with TouchHold::LevelEnd once the win screen opens.
 
 namespace level {
 

@@ -22,6 +22,8 @@ public:
     virtual bool MatchObs(int colour);
     // Shows the current m_level.
     virtual void SetLevel() {}
+    // A toaster closes once its goal is met and takes no further hits.
+    virtual void CloseToaster() {}
 };
 
 }  // namespace level

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/AudioManager.h"
-#include "core/AutoDestroy.h"
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
 #include "core/GameGlobals.h"
@@ -21,6 +20,10 @@
 #include "level/Obstacle.h"
 #include "level/SpecialServices.h"
 #include "specials/ClearPassSteps.h"
+#include "specials/EffectViews.h"
+#include "specials/GoalCollection.h"
+#include "specials/SpecialCreation.h"
+#include "specials/SpecialEffects.h"
 
 namespace specials {
 
@@ -331,15 +334,9 @@ void ClearItem(GameControl& gc, int x, int y, bool flag) {
 }
 
 void BoxAction(GameControl& gc, int x, int y, int colour) {
-    if (colour < 1 || colour > 5 || !gc.m_actionRoot) return;
-    auto& res = engine::Engine::Current().Resources();
-    for (const std::string& name :
-         {std::string("BaseElementEff"), "element" + std::to_string(colour)}) {
-        engine::Node* view = res.InstantiateFromBundle("effect", name, gc.m_actionRoot.Get());
-        if (!view) continue;
-        view->localPosition = gc.GetPoint(x, y);
-        view->AddComponent<core::AutoDestroy>()->time = 1;
-    }
+    if (colour < 1 || colour > 5) return;
+    NewEffectAt(gc, "BaseElementEff", x, y, 1);
+    NewEffectAt(gc, "element" + std::to_string(colour), x, y, 1);
 }
 
 void AddHarvestCoins(GameControl& gc, int x, int y, int coins) {

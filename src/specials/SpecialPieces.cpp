@@ -4,7 +4,10 @@
 
 #include "level/GameControl.h"
 #include "specials/ClearPass.h"
-#include "specials/ClearPassSteps.h"
+#include "specials/Combinations.h"
+#include "specials/FlyTargets.h"
+#include "specials/GoalCollection.h"
+#include "specials/SpecialCreation.h"
 
 namespace specials {
 
@@ -14,6 +17,14 @@ void SpecialPieces::Install() {
 
 void SpecialPieces::DoClear(level::GameControl& gc, bool flagDown) {
     specials::DoClear(gc, flagDown);
+}
+
+bool SpecialPieces::MatchSuper(level::GameControl& gc, level::Element* a, level::Element* b) {
+    return specials::MatchSuper(gc, a, b);
+}
+
+void SpecialPieces::InitFlyTarget(level::GameControl& gc) {
+    specials::InitFlyTarget(gc);
 }
 
 void SpecialPieces::MakeCombine(level::GameControl& gc, int x, int y, level::ClearType type) {

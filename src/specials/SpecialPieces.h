@@ -12,6 +12,8 @@ public:
     static void Install();
 
     void DoClear(level::GameControl& gc, bool flagDown) override;
+    bool MatchSuper(level::GameControl& gc, level::Element* a, level::Element* b) override;
+    void InitFlyTarget(level::GameControl& gc) override;
     void MakeCombine(level::GameControl& gc, int x, int y, level::ClearType type) override;
     void ShowBookPieces(level::GameControl& gc, int x, int y, int count) override;
 };

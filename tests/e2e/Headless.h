@@ -11,6 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/SaveManager.h"
+#include "core/Singleton.h"
+#include "engine/Engine.h"
+
 struct HeadlessRun {
     int exitCode = -1;
     std::vector<nlohmann::json> answers;
@@ -22,6 +26,20 @@ inline std::filesystem::path FreshDataDir() {
     auto dir = std::filesystem::temp_directory_path() /
                ("match3-e2e-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A data folder whose save belongs to a player past the first level: the start scene then
+// opens the map instead of the first level.
+inline std::filesystem::path ReturningPlayerDir(int level = 2) {
+    auto dir = FreshDataDir();
+    engine::Engine e;
+    e.UseDataDir(dir);
+    auto& save = core::SaveManager::Instance();
+    save.Load();
+    save.GetWalletData().curLevel = level;
+    save.WriteSave();
+    core::ResetSingletonsForTests();
     return dir;
 }
 

@@ -6,7 +6,7 @@
 
 using namespace e2e;
 
-TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelUntilItEnds) {
+TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsEnd) {
     const auto dir = FreshDataDir();
     Conversation game("--headless --data-dir '" + dir.string() + "' --seed 5 --level 1 --script -");
     ASSERT_EQ(game.Ask("wait 0.5"), (nlohmann::json{{"ok", true}}));

@@ -56,7 +56,8 @@ TEST(ScreensDemoE2E, AScreenOverAnotherHandsBackAndQueuedPopUpsComeOneAtATime) {
         "click Canvas/UIRoot/ChangeName/bg/CloseBtn\n"
         "wait 0.3\n"
         "tree\n"
-        "quit\n");
+        "quit\n",
+        "", ReturningPlayerDir());
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.answers.size(), 18u);
     for (size_t i : {1u, 3u, 6u, 8u, 11u, 14u})

@@ -10,7 +10,8 @@ TEST(StartSceneE2E, TheStartSceneFillsItsBarAndOpensTheMap) {
         "wait 2.5\n"
         "state\n"
         "tree\n"
-        "quit\n");
+        "quit\n",
+        "", ReturningPlayerDir());
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.answers.size(), 7u);
     EXPECT_EQ(run.answers[0]["scene"], "StartScene");
@@ -26,11 +27,20 @@ TEST(StartSceneE2E, ClicksReachButtonsAndBadStepsAnswerErrors) {
         "click Canvas/PlayBtn\n"
         "click Canvas/Missing\n"
         "fly away\n"
-        "state\n");
+        "state\n",
+        "", ReturningPlayerDir());
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.answers.size(), 5u);
     EXPECT_EQ(run.answers[1]["ok"], true);
     EXPECT_TRUE(run.answers[2].contains("error"));
     EXPECT_TRUE(run.answers[3].contains("error"));
     EXPECT_EQ(run.answers[4]["scene"], "MainScene");
+}
+
+TEST(StartSceneE2E, ANewPlayerGoesStraightToTheFirstLevel) {
+    auto run = RunHeadless("wait 3.5\nstate\n");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.answers.size(), 2u);
+    EXPECT_EQ(run.answers[1]["scene"], "GameScene");
+    EXPECT_EQ(run.answers[1]["level"], 1);
 }

@@ -74,7 +74,7 @@ private:
 
 TEST(WindowE2E, TheStartSceneAndTheMapAreDrawnInTheWindow) {
     if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    auto dir = FreshDataDir();
+    auto dir = ReturningPlayerDir();
     std::ofstream(dir / "script.txt") << "wait 1\n"
                                          "screenshot "
                                       << (dir / "start.png").string()

@@ -48,7 +48,7 @@ TEST_F(LevelEndTest, TheWinTestWalksTheGoalsInOrder) {
     }
 }
 
-TEST_F(LevelEndTest, AWinBooksItsRewardOnceAndHoldsTouch) {
+TEST_F(LevelEndTest, AWinBooksItsRewardOnce) {
     struct Case {
         const char* name;
         int difficulty;
@@ -88,7 +88,6 @@ TEST_F(LevelEndTest, AWinBooksItsRewardOnceAndHoldsTouch) {
         EXPECT_EQ(save.GetWalletData().energy, 4) << "one life back";
         EXPECT_TRUE(save.SavePending());
         EXPECT_TRUE(gc->m_levelWon && gc->m_isWin && core::GameGlobals::ReturnFromWin);
-        EXPECT_TRUE(gc->TouchHeld(GameControl::TouchHold::LevelEnd));
 
         // Settle steps after the win change nothing.
         EXPECT_TRUE(gc->CheckGameOver());

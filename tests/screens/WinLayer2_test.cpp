@@ -4,6 +4,7 @@
 #include "core/SaveManager.h"
 #include "engine/ui/Text.h"
 #include "level/LevelEnd.h"
+#include "level/TouchSwap.h"
 #include "screens/WinLayer2.h"
 
 using namespace screens::test;
@@ -57,12 +58,20 @@ TEST_F(ScreensTest, AWinWithMovesLeftRunsTheHarvestAndOpensTheWinScreen) {
     EXPECT_EQ(gc->m_moveNum, 0);
     EXPECT_EQ(gc->m_moveText->text, "0");
     EXPECT_EQ(CountSpecials(*gc), 3);
+    const auto board = Rows(*gc);
+    level::SwapElement(*gc, *At(0, 0), 1, 0);
+    EXPECT_EQ(Rows(*gc), board) << "the won level takes no swap";
 
     // 1 s after the last conversion started the specials fire, the topmost first each time.
     engine.Run(3.0 + 0.15 * 3 + 1.0 - (Now() - won) - kFrame);
     EXPECT_TRUE(harvest->firedTopmost.empty());
     ASSERT_TRUE(RunUntil([&] { return Screen("WinLayer2") != nullptr; }, 20));
-    EXPECT_EQ(harvest->firedTopmost, (std::vector<bool>{true, true, true}));
+    // A blast may fire another special on its way: at most one pass for each.
+    EXPECT_GE(harvest->firedTopmost.size(), 1u);
+    EXPECT_LE(harvest->firedTopmost.size(), 3u);
+    for (bool topmost : harvest->firedTopmost)
+        EXPECT_TRUE(topmost);
+    EXPECT_EQ(CountSpecials(*gc), 0);
 
     // 0.6 s after the settle step that found no special left.
     ASSERT_FALSE(timed->settles.empty());
@@ -75,6 +84,7 @@ TEST_F(ScreensTest, AWinWithMovesLeftRunsTheHarvestAndOpensTheWinScreen) {
     EXPECT_EQ(wallet.coin, coinsBefore + coins);
     EXPECT_TRUE(gc->m_skipped);
     EXPECT_FALSE(gc->m_targetRoot->ActiveSelf());
+    EXPECT_TRUE(gc->TouchHeld(GameControl::TouchHold::LevelEnd));
 }
 
 TEST_F(ScreensTest, TheHarvestEndsAtATapOnTheSkipPanel) {

@@ -22,9 +22,9 @@ uint64_t Fnv1a(const std::string& text) {
     return h;
 }
 
-// A full 9 x 11 board of five colours; its goals are met on the tenth move.
+// A full 9 x 11 board of five colours.
 constexpr int kLevel = 20;
-constexpr int kMoves = 8;
+constexpr int kMoves = 12;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ struct DeterminismTest : SpecialsTest {
 // this value. When the change is meant, the new value goes here.
 TEST_F(DeterminismTest, ASeedAndTheSameMovesReplayTheSameGame) {
     const uint64_t hash = PlayAndHash(5);
-    EXPECT_EQ(hash, 0xbef12827b82b72f2ull) << "0x" << std::hex << hash;
+    EXPECT_EQ(hash, 0xf2484b9a7f1ff2b7ull) << "0x" << std::hex << hash;
     EXPECT_EQ(gc->m_moveNum, 30 - kMoves);
     EXPECT_EQ(PlayAndHash(5), hash) << "replayed";
     EXPECT_NE(PlayAndHash(6), hash) << "another seed, another game";

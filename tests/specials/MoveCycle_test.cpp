@@ -31,6 +31,7 @@ TEST_F(SpecialsTest, AMatchClearsThePiecesFallTheNewOnesEnterAndTheCascadeRuns) 
     engine.events.PointerMove(0, *CellCanvasPoint(*gc, 2, 0) + engine::Vec2{20, 0});
     engine.events.PointerUp(0, *CellCanvasPoint(*gc, 2, 0) + engine::Vec2{20, 0});
     ASSERT_TRUE(RunUntilStill());
+    EXPECT_EQ(gc->ShowTipTime, 0);
     EXPECT_EQ(Rows(*gc), Picture(R"(
         B R R G
         Y B G Y
@@ -38,9 +39,9 @@ TEST_F(SpecialsTest, AMatchClearsThePiecesFallTheNewOnesEnterAndTheCascadeRuns) 
         G P Y B )"));
     EXPECT_EQ(gc->m_moveNum, 19);
     EXPECT_EQ(gc->m_targetCounts, std::vector<int>{4}) << "three reds, then three more";
-    EXPECT_EQ(gc->m_targetCounts2, std::vector<int>{4});
+    engine.Run(1.2);
+    EXPECT_EQ(gc->m_targetCounts2, std::vector<int>{4}) << "once their icons have landed";
     EXPECT_EQ(gc->m_comboCount, 0);
-    EXPECT_EQ(gc->ShowTipTime, 0);
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y) {
             const Element* p = At(x, y);
@@ -96,4 +97,27 @@ TEST_F(SpecialsTest, APlayerMaySwapPiecesThatAreNotFallingWhileTheBoardSettles) 
     for (int x = 0; x < gc->Row_InMap; ++x)
         for (int y = 0; y < gc->Col_InMap; ++y)
             EXPECT_TRUE(At(x, y)) << x << "," << y;
+}
+
+TEST_F(SpecialsTest, ASpecialBuiltByOneClearIsFiredByALaterOneOfTheSameMove) {
+    // Dragging the propeller up completes four reds at the bottom, whose column rocket is
+    // built on (2, 0) in the pass in which the propeller fires. The propeller aims at the one
+    // floor, under the new rocket, and when it lands there the rocket fires down its column.
+    MapData level = LevelFromPicture(R"(
+        G Y B P G
+        Y P R G Y
+        R R F R G )");
+    level.targets = {{7, 1}};
+    level.objFloor.push_back({0, 0, 2, "", 2, 0});
+    ASSERT_TRUE(Start(level));
+    SwapTo(2, 0, 2, 1);
+    engine::Ref<Element> rocket(At(2, 0));
+    ASSERT_TRUE(rocket);
+    EXPECT_EQ(rocket->m_specialType, Col_Clear);
+    EXPECT_EQ(gc->m_flyingCount, 1);
+    ASSERT_GE(RunUntil([this] { return gc->m_flyingCount == 0; }, 2), 0);
+    EXPECT_FALSE(rocket.Alive()) << "fired where the propeller landed";
+    for (int y = 0; y < 3; ++y)
+        EXPECT_FALSE(At(2, y)) << "its column is cleared, row " << y;
+    ASSERT_TRUE(RunUntilStill());
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The fixture of the clear-pass tests: the level fixture with the real special-pieces library
 // installed (the obstacle services still record their calls), and the helpers a whole move
-// needs: the first swap that matches, and running the clock until the board is still.
+// needs: firing a special, a swap run until it lands, the first swap that matches, and
+// running the clock until the board is still or something holds.
 
+#include <functional>
 #include <optional>
 
 #include "engine/Engine.h"
 #include "level/MatchFinding.h"
 #include "level/MoveTest.h"
 #include "level/TouchSwap.h"
+#include "specials/ClearPass.h"
 #include "specials/SpecialPieces.h"
 
 namespace specials::test {
@@ -26,11 +29,28 @@ struct SpecialsTest : level::test::MoveTest {
     }
     // Runs frames until the board is still, at most `seconds`; false when it never was.
     bool RunUntilStill(double seconds = 20) {
-        for (double t = 0; t < seconds; t += engine::Engine::kStep) {
+        return RunUntil([this] { return Still(); }, seconds) >= 0;
+    }
+    // Runs frames until `done` holds, at most `seconds`: the seconds it took (0 when it
+    // already held), or -1 when it never did.
+    double RunUntil(const std::function<bool()>& done, double seconds = 10) {
+        double t = 0;
+        for (; !done(); t += engine::Engine::kStep) {
+            if (t >= seconds) return -1;
             engine.Frame(engine::Engine::kStep);
-            if (Still()) return true;
         }
-        return false;
+        return t;
+    }
+    // Marks the piece on (x, y) and runs the clear pass on it, as a tap or a hit does.
+    void Fire(int x, int y) {
+        At(x, y)->m_matching = true;
+        specials::DoClear(*gc, true);
+    }
+    // Drags the piece on (x, y) onto its neighbour (x2, y2) and runs until the swap has landed.
+    void SwapTo(int x, int y, int x2, int y2) {
+        engine::Ref<level::Element> piece(At(x, y));
+        level::SwapElement(*gc, *piece, x2, y2);
+        RunUntil([piece] { return !piece || !piece->m_swaping; }, 1);
     }
 };
 

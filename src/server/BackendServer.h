@@ -1,0 +1,50 @@
+#pragma once
+// The game's backend: HTTP with JSON bodies under the base path "/social_app", a token
+// header on every request but the login, and a SQLite file behind it. The program
+// match3-server runs one; the app can embed one on the loopback. Requests are served on the
+// server's own threads, one at a time, each in one transaction. Routes and answers are listed
+// in docs/BACKEND.md.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace server {
+
+struct BackendOptions {
+    std::string dbPath;  // a file, or ":memory:" for a database that ends with the server
+    std::string host = "127.0.0.1";
+    // Unix seconds; the system clock when empty. Tests set the time the server sees.
+    std::function<int64_t()> clock;
+    // The country the geo-IP stand-in answers ("GET /geoip": {"countryCode": ...}).
+    std::string country = "US";
+};
+
+class BackendServer {
+public:
+    static constexpr const char* kBasePath = "/social_app";
+    // Stand-ins of two public services the game asks at start-up: a geo-IP lookup and a web
+    // page whose Date header gives the current date.
+    static constexpr const char* kGeoIpPath = "/geoip";
+    static constexpr const char* kDatePath = "/date";
+
+    explicit BackendServer(BackendOptions options);
+    ~BackendServer();
+    BackendServer(const BackendServer&) = delete;
+    BackendServer& operator=(const BackendServer&) = delete;
+
+    // Opens the database and listens; port 0 picks a free one. False, after a log line,
+    // when the database or the port cannot be had.
+    bool Start(int port = 0);
+    // Waits for the requests being served; a stopped server can start again.
+    void Stop();
+    bool Running() const;
+    int Port() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace server

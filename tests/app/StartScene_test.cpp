@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "app/CountryCheck.h"
+#include "app/Game.h"
+#include "app/StartScene.h"
+#include "core/GameGlobals.h"
+#include "core/SaveManager.h"
+#include "core/Singleton.h"
+#include "core/TeamsLink.h"
+#include "engine/Engine.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// The game's start-up on a scratch data folder, with a loopback server standing in for the
+// geo-IP lookup and the date page.
+struct StartSceneTest : ::testing::Test {
+    std::filesystem::path dir;
+    httplib::Server web;
+    std::thread webThread;
+    std::string country = "US";
+    std::string date = "Wed, 30 Dec 2026 05:39:10 GMT";
+    engine::Engine e;
+    std::function<void()> savedContinueNet = core::TeamsLink::ContinueNet;
+    int logins = 0;
+
+    StartSceneTest() {
+        dir = std::filesystem::temp_directory_path() /
+              ("match3-start-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        e.UseDataDir(dir);
+        web.Get("/geoip", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"countryCode":")" + country + R"("})", "application/json");
+        });
+        web.Get("/date", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Date", date);
+            res.set_content("", "text/plain");
+        });
+        int port = web.bind_to_any_port("127.0.0.1");
+        webThread = std::thread([this] { web.listen_after_bind(); });
+        while (!web.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::string base = "http://127.0.0.1:" + std::to_string(port);
+        e.prefs.SetString(CountryCheck::kAddressKey, base + "/geoip");
+        e.prefs.SetString(StartScene::kDatePageKey, base + "/date");
+        RegisterGame(e);
+        core::TeamsLink::ContinueNet = [this] { ++logins; };
+    }
+    ~StartSceneTest() override {
+        e.scenes.UnloadAll();
+        core::TeamsLink::ContinueNet = savedContinueNet;
+        platform::Platform::ResetForTests();
+        core::ResetSingletonsForTests();
+        web.stop();
+        webThread.join();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    StartScene* Open(int savedLevel) {
+        core::SaveManager::Instance().GetWalletData().curLevel = savedLevel;
+        e.scenes.Load("StartScene");
+        e.Frame(engine::Engine::kStep);
+        return e.scenes.Active()->Root()->GetComponentInChildren<StartScene>();
+    }
+    // Frames until the loopback answers have come back, bounded.
+    void RunWithNetwork(double seconds) {
+        for (double t = 0; t < seconds; t += engine::Engine::kStep) {
+            e.Frame(engine::Engine::kStep);
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(StartSceneTest, ANarrowScreenScalesTheLogoAndTheBarFillsToItsShare) {
+    e.screen.SetSize(1080, 2400);
+    StartScene* start = Open(2);
+    ASSERT_NE(start, nullptr);
+    EXPECT_NEAR(start->m_scale, 0.8f, 1e-4);
+    EXPECT_NEAR(start->m_logo->localScale.x, 0.8f, 1e-4);
+    EXPECT_NEAR(start->m_bg->localScale.x, 1.f, 1e-4) << "the background keeps its size";
+    e.Run(2.65);
+    EXPECT_NEAR(start->m_loadBar->node().size.x, 0.8f * 597, 0.5f);
+}
+
+TEST_F(StartSceneTest, AWideScreenScalesOnlyTheBackground) {
+    e.screen.SetSize(1536, 2048);
+    StartScene* start = Open(2);
+    ASSERT_NE(start, nullptr);
+    EXPECT_NEAR(start->m_bg->localScale.x, 1.3333f, 1e-3);
+    EXPECT_NEAR(start->m_logo->localScale.x, 1.f, 1e-4);
+    e.Run(2.65);
+    EXPECT_NEAR(start->m_loadBar->node().size.x, 597, 0.5f) << "the fraction stops at 1";
+}
+
+TEST_F(StartSceneTest, TheNextSceneLoadsAfterTheBarAndDependsOnTheSavedLevel) {
+    Open(1);
+    e.Run(2.69);
+    EXPECT_EQ(e.scenes.ActiveName(), "StartScene");
+    e.Run(0.2);
+    EXPECT_EQ(e.scenes.ActiveName(), "GameScene") << "a new player goes straight to level 1";
+}
+
+TEST_F(StartSceneTest, TheBackendLoginStartsAboveLevelTwenty) {
+    Open(20);
+    e.Run(0.6);
+    EXPECT_EQ(logins, 0);
+    e.scenes.Load("StartScene");  // again, as a player at level 21
+    core::SaveManager::Instance().GetWalletData().curLevel = 21;
+    e.Run(0.6);
+    EXPECT_EQ(logins, 1);
+}
+
+TEST_F(StartSceneTest, TheCountryIsCheckedOnceAndDecidesAttribution) {
+    country = "BR";
+    StartScene* start = Open(2);
+    RunWithNetwork(0.3);
+    EXPECT_EQ(e.prefs.GetInt(CountryCheck::kExcludeKey), 1);
+    EXPECT_FALSE(start->AttributionStarted());
+
+    e.prefs.SetInt(CountryCheck::kExcludeKey, 2);
+    country = "XX";  // a stored answer is not asked again
+    start = Open(2);
+    EXPECT_TRUE(start->AttributionStarted());
+    RunWithNetwork(0.3);
+    EXPECT_EQ(e.prefs.GetInt(CountryCheck::kExcludeKey), 2);
+}
+
+TEST_F(StartSceneTest, FiveDaysAwayQueuesTheWelcomeGiftAndMovesTheLastLogin) {
+    auto& progress = core::SaveManager::Instance().GetGameProgress();
+    engine::Calendar cal = e.calendar;
+    auto login = core::Date::FromInstant(std::chrono::sys_days{std::chrono::year{2026} / 12 / 30} +
+                                             std::chrono::hours(5) + std::chrono::minutes(39) +
+                                             std::chrono::seconds(10),
+                                         cal);
+    progress.Last_Login_time = login.AddSeconds(-5 * 86400);
+    Open(2);
+    RunWithNetwork(0.8);
+    EXPECT_EQ(core::GameGlobals::DaysAway, 5);
+    EXPECT_EQ(core::GameGlobals::WelcomeBackTier, 0);
+    EXPECT_EQ(progress.Last_Login_time, login);
+}
+
+TEST_F(StartSceneTest, WithoutTheDatePageNoWelcomeBackIsComputed) {
+    e.prefs.SetString(StartScene::kDatePageKey, "http://127.0.0.1:1/none");
+    auto& progress = core::SaveManager::Instance().GetGameProgress();
+    auto before = progress.Last_Login_time;
+    core::GameGlobals::WelcomeBackTier = -1;
+    Open(2);
+    RunWithNetwork(0.8);
+    EXPECT_EQ(core::GameGlobals::WelcomeBackTier, -1);
+    EXPECT_EQ(progress.Last_Login_time, before);
+}

@@ -1,0 +1,181 @@
+#include "specials/Combinations.h"
+
+#include <gtest/gtest.h>
+
+#include "SpecialsTest.h"
+
+using namespace level;
+using level::test::Picture;
+using specials::test::SpecialsTest;
+
+namespace {
+
+struct Combination {
+    const char* name;
+    const char* board;
+    int x, y, x2, y2;  // the swap
+    double delay;      // from the swap to the combination's pass
+    const char* after;
+};
+
+const Combination kCombinations[] = {
+    {"rocket + rocket: the row and the column through the dragged one", R"(
+        B G Y P B
+        Y P G B Y
+        G - | Y G
+        P Y B G P )",
+     1, 1, 2, 1, 0, R"(
+        B G . P B
+        Y P . B Y
+        . . . . .
+        P Y . G P )"},
+    {"TNT + rocket at the edge: the rows and columns on the board", R"(
+        B G Y P
+        Y P G B
+        G B P Y
+        T - B G )",
+     1, 0, 0, 0, 0.6, R"(
+        . . Y P
+        . . G B
+        . . . .
+        . . . . )"},
+    {"TNT + TNT: four cells in every direction", R"(
+        B G Y P B G Y
+        T T G B Y P B
+        G B P Y G B P )",
+     1, 1, 0, 1, 1, R"(
+        . . . . . G Y
+        . . . . . P B
+        . . . . . B P )"},
+    {"light ball + light ball: the whole board", R"(
+        B G Y
+        L L G
+        G B P )",
+     0, 1, 1, 1, 2.5, R"(
+        . . .
+        . . .
+        . . . )"},
+    {"light ball + plain piece: every free piece of its colour, itself included", R"(
+        R G Y R
+        L R G B
+        G B R P )",
+     0, 1, 1, 1, 4 * 0.05 + 1, R"(
+        . G Y .
+        . . G B
+        G B . P )"},
+};
+
+}  // namespace
+
+TEST_F(SpecialsTest, EachCombinationClearsItsReachAfterItsTime) {
+    for (const Combination& c : kCombinations) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Start(c.board));
+        SwapTo(c.x, c.y, c.x2, c.y2);
+        EXPECT_FALSE(gc->m_touchEnble) << "touch is off while it plays";
+        const double pass = RunUntil([this] { return gc->m_boardBusy; }, 4);
+        EXPECT_NEAR(pass, c.delay, 0.04);
+        EXPECT_EQ(Rows(*gc), Picture(c.after));
+        ASSERT_TRUE(RunUntilStill());
+    }
+}
+
+TEST_F(SpecialsTest, APropellerCarryingATntExplodesWhereItLands) {
+    // The one yellow is the goal; kind pieces keep the swap's columns from spilling over.
+    MapData level = LevelFromPicture(R"(
+        k k k G B P G
+        k k k B P Y B
+        k k k P G B P
+        k k k G B P G
+        k k k B P G B
+        F T k P G B P )");
+    level.targets = {{2, 20}};  // the level goes on
+    ASSERT_TRUE(Start(level));
+    SwapTo(0, 0, 1, 0);
+    EXPECT_EQ(gc->m_flyingCount, 1);
+    ASSERT_GE(RunUntil([this] { return gc->m_flyingCount == 0; }, 2), 0);
+    const char* around[] = {"k....", "k....", "k....", "k....", "kBPGB", "kPGBP"};
+    const auto rows = Rows(*gc);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(rows[i].substr(2), around[i]) << "row " << 5 - i;
+    ASSERT_TRUE(RunUntilStill());
+}
+
+TEST_F(SpecialsTest, TwoPropellersLaunchThreeFlightsPointOneSecondApart) {
+    ASSERT_TRUE(Start(R"(
+        B G Y P
+        Y P G B
+        G B P Y
+        F F B G )"));
+    SwapTo(1, 0, 0, 0);
+    EXPECT_EQ(gc->m_flyingCount, 1);
+    EXPECT_NEAR(RunUntil([this] { return gc->m_flyingCount == 2; }, 1), 0.1, 0.03);
+    EXPECT_NEAR(RunUntil([this] { return gc->m_flyingCount == 3; }, 1), 0.1, 0.03);
+    ASSERT_TRUE(RunUntilStill());
+    EXPECT_EQ(gc->m_flyingCount, 0);
+}
+
+TEST_F(SpecialsTest, ALightBallWithARocketTurnsTheCommonestColourIntoRocketsThatFire) {
+    // Yellow and green tie with three each: yellow, the lower, is taken.
+    ASSERT_TRUE(Start(R"(
+        Y G B Y
+        L - G P
+        G Y B R )"));
+    SwapTo(0, 1, 1, 1);
+    EXPECT_TRUE(gc->m_holdSettle);
+    // The third piece turns 3 x 0.04 + 0.56 s in.
+    engine.Run(0.72);
+    for (auto [x, y] : {std::pair{0, 2}, {1, 0}, {3, 2}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        ASSERT_TRUE(At(x, y));
+        EXPECT_TRUE(At(x, y)->m_specialType == Row_Clear || At(x, y)->m_specialType == Col_Clear);
+    }
+    EXPECT_EQ(At(0, 0)->m_specialType, No_Clear) << "green stays";
+    ASSERT_TRUE(RunUntilStill());
+    EXPECT_FALSE(gc->m_holdSettle);
+}
+
+TEST_F(SpecialsTest, PairsThatAreNoCombinationAreDeclinedUntouched) {
+    for (const char* pair : {"- R", "L k", "R Y"}) {
+        SCOPED_TRACE(pair);
+        ASSERT_TRUE(Start(pair));
+        const ClearType before = At(0, 0)->m_specialType;
+        EXPECT_FALSE(specials::MatchSuper(*gc, At(0, 0), At(1, 0)));
+        EXPECT_FALSE(At(0, 0)->m_matching || At(1, 0)->m_matching);
+        EXPECT_EQ(At(0, 0)->m_specialType, before);
+        EXPECT_TRUE(At(0, 0)->node().ActiveSelf());
+    }
+}
+
+TEST_F(SpecialsTest, ACombinationHandsTouchBackUnlessBringInsArePending) {
+    for (int pending : {0, 1}) {
+        SCOPED_TRACE(pending);
+        ASSERT_TRUE(Start(kCombinations[2].board));
+        gc->bringCount = pending;
+        SwapTo(1, 1, 0, 1);
+        engine.Run(0.5);
+        EXPECT_FALSE(gc->m_touchEnble);
+        ASSERT_GE(RunUntil([this] { return !gc->m_holdSettle; }, 2), 0);
+        EXPECT_EQ(gc->m_touchEnble, pending == 0);
+        ASSERT_GE(RunUntil([this] { return !gc->m_boardBusy; }, 10), 0);
+        EXPECT_EQ(gc->m_touchEnble, pending == 0) << "the settled board keeps it so";
+    }
+}
+
+TEST_F(SpecialsTest, ALightBallsPropellerWhosePieceWasClearedMeanwhileStaysOnTheGround) {
+    ASSERT_TRUE(Start(R"(
+        Y G B Y
+        L F G P
+        G Y B R )"));
+    SwapTo(0, 1, 1, 1);
+    engine::Ref<Element> taken(At(1, 0));
+    ASSERT_TRUE(taken->m_coloring);
+    // A tool clears it before its turn.
+    engine.Run(0.3);
+    specials::ClearItem(*gc, 1, 0, false);
+    engine.Run(0.25);
+    EXPECT_FALSE(taken) << "gone before it would have turned";
+    ASSERT_TRUE(RunUntilStill());
+    EXPECT_FALSE(gc->m_holdSettle);
+    EXPECT_EQ(gc->m_flyingCount, 0);
+}
