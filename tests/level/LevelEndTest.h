@@ -57,6 +57,9 @@ struct EndSpecials : RecordingSpecials {
     void BringInRocket(GameControl&, BoxList&) override { log.push_back("BringInRocket"); }
     void BringInTNT(GameControl&, BoxList&) override { log.push_back("BringInTNT"); }
     void BringInLightball(GameControl&, BoxList&) override { log.push_back("BringInLightball"); }
+    void ShowBookPieces(GameControl&, int, int, int count) override {
+        log.push_back("ShowBookPieces(" + std::to_string(count) + ")");
+    }
     void MakeCombine(GameControl& gc, int x, int y, ClearType type) override {
         log.push_back("MakeCombine(" + std::to_string(x) + "," + std::to_string(y) + ")");
         gc.CreateSpecialAt(x, y, type);

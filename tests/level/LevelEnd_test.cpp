@@ -199,3 +199,55 @@ TEST_F(LevelEndTest, GivingUpOpensTheLoseScreenWithOneDoneFlagPerGoal) {
     screens->actions.giveUpAction();
     EXPECT_EQ(Only({"Open"}), CallLog{"OpenLoseLayer(x.x)"});
 }
+
+TEST_F(LevelEndTest, TheTestModesImmediateWinBooksTheWinOnceWithoutPlaying) {
+    ASSERT_TRUE(Start(kBoard));
+    auto& wallet = core::SaveManager::Instance().GetWalletData();
+    const int current = wallet.curLevel;
+    ImmediateWin(*gc);
+    ImmediateWin(*gc);
+    EXPECT_TRUE(gc->m_levelWon);
+    EXPECT_EQ(wallet.curLevel, current + 1);
+    EXPECT_EQ(gc->m_levelCoins, 10);
+    engine.Run(0.6);
+    EXPECT_TRUE(gc->m_logoObj) << "the level-complete effect follows";
+}
+
+TEST_F(LevelEndTest, HarvestConversionsEarnCollectionPointsWhileTheEventRuns) {
+    struct Case {
+        const char* name;
+        bool active;
+        core::BookTaskType task;
+        int levelOffset;  // from the event's first level
+        int points;       // per conversion
+        size_t bookCalls, floatingNumbers;
+    };
+    const Case cases[] = {
+        {"a book task", true, core::BookTaskType::book, 0, 5, 2, 0},
+        {"a drone task", true, core::BookTaskType::drone, 0, 1, 0, 2},
+        {"no event", false, core::BookTaskType::book, 0, 0, 0, 0},
+        {"below the event's first level", true, core::BookTaskType::book, -1, 0, 0, 0},
+    };
+    const int eventLevel = core::GameConfig::Instance().OpenBooksLevel;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapData level = LevelFromPicture(kBoard);
+        level.move = 2;
+        ASSERT_TRUE(Start(level, eventLevel + c.levelOffset));
+        core::GameGlobals::BookActive = c.active;
+        core::GameGlobals::BookPointsEarned = 0;
+        core::SaveManager::Instance().GetBookData().taskType = c.task;
+        gc->m_targetCounts = {0};
+        gc->CheckGameOver();
+        engine.Run(3 + 0.15 + 0.5 + 0.05);
+        EXPECT_EQ(Only({"MakeCombine"}).size(), 2u);
+        EXPECT_EQ(Only({"ShowBookPieces(5)"}).size(), c.bookCalls);
+        size_t floating = 0;
+        for (size_t i = 0; i < gc->m_actionRoot->ChildCount(); ++i)
+            floating += gc->m_actionRoot->Child(i)->Name() == "dronekPrefab";
+        EXPECT_EQ(floating, c.floatingNumbers);
+        EXPECT_EQ(gc->m_bookPoints, 2 * c.points);
+        EXPECT_EQ(core::GameGlobals::BookPointsEarned, 2 * c.points);
+        Take();
+    }
+}
