@@ -47,7 +47,7 @@ TEST_F(ScreensTest, ABoughtContinueTakesItsPriceAndPlayGoesOn) {
         bool bought;
     };
     // Each purchase raises the price of the next; without the coins nothing is bought.
-    const Case cases[] = {{1000, "900", true}, {2000, "1900", true}, {1000, "2900", false}};
+    const Case cases[] = {{5000, "900", true}, {5000, "1900", true}, {1000, "2900", false}};
     ASSERT_TRUE(Start(kBoard));
     auto& wallet = core::SaveManager::Instance().GetWalletData();
     for (const Case& c : cases) {

@@ -35,8 +35,13 @@ struct Build {
 struct HarvestSpecials : specials::SpecialPieces {
     engine::Engine* engine = nullptr;
     std::vector<Build> builds;
-    // The special each pass fires, and whether it was the first special of a top-down scan.
-    std::vector<bool> firedTopmost;
+    // When each pass that fires a marked special ran, and whether that special was the first
+    // of a top-down scan.
+    struct Firing {
+        double time;
+        bool topmost;
+    };
+    std::vector<Firing> fired;
 
     void MakeCombine(GameControl& gc, int x, int y, ClearType type) override {
         builds.push_back({engine->time.Now(), x, y, type});
@@ -52,7 +57,7 @@ struct HarvestSpecials : specials::SpecialPieces {
                     if (!topmost) topmost = p;
                     if (p->m_matching && !marked) marked = p;
                 }
-        if (marked) firedTopmost.push_back(marked == topmost);
+        if (marked) fired.push_back({engine->time.Now(), marked == topmost});
         specials::SpecialPieces::DoClear(gc, flagDown);
     }
 };

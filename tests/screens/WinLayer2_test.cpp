@@ -63,14 +63,13 @@ TEST_F(ScreensTest, AWinWithMovesLeftRunsTheHarvestAndOpensTheWinScreen) {
     EXPECT_EQ(Rows(*gc), board) << "the won level takes no swap";
 
     // 1 s after the last conversion started the specials fire, the topmost first each time.
-    engine.Run(3.0 + 0.15 * 3 + 1.0 - (Now() - won) - kFrame);
-    EXPECT_TRUE(harvest->firedTopmost.empty());
     ASSERT_TRUE(RunUntil([&] { return Screen("WinLayer2") != nullptr; }, 20));
+    ASSERT_FALSE(harvest->fired.empty());
+    EXPECT_NEAR(harvest->fired[0].time - won, 3.0 + 0.15 * 3 + 1.0, 2 * kFrame);
     // A blast may fire another special on its way: at most one pass for each.
-    EXPECT_GE(harvest->firedTopmost.size(), 1u);
-    EXPECT_LE(harvest->firedTopmost.size(), 3u);
-    for (bool topmost : harvest->firedTopmost)
-        EXPECT_TRUE(topmost);
+    EXPECT_LE(harvest->fired.size(), 3u);
+    for (const auto& f : harvest->fired)
+        EXPECT_TRUE(f.topmost);
     EXPECT_EQ(CountSpecials(*gc), 0);
 
     // 0.6 s after the settle step that found no special left.
