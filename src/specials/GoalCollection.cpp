@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Tween.h"
+#include "level/LevelEnd.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -71,7 +72,7 @@ void DestroyView(const engine::NodeRef& view) {
 
 // Right when a unit is taken: the last unit of the last open goal wins the level.
 void SetWinFlag(GameControl& gc, int a) {
-    if (gc.m_targetCounts[a] == 0 && CheckWin(gc)) gc.m_isWin = true;
+    if (gc.m_targetCounts[a] == 0 && level::CheckWin(gc)) gc.m_isWin = true;
 }
 
 // A unit has landed in goal a's box.
@@ -526,14 +527,6 @@ void ShowBookPieces(GameControl& gc, int x, int y, int count) {
     engine::tween::LocalMove(view, at + Vec3{0, 60, 0}, 1).OnComplete([self] {
         DestroyView(self);
     });
-}
-
-bool CheckWin(const GameControl& gc) {
-    for (int a = 0; HasGoal(gc, a); ++a) {
-        if (gc.m_collectTargets[a].type == kCoinGoal) return gc.m_moveNum <= 0;
-        if (gc.m_targetCounts[a] > 0) return false;
-    }
-    return true;
 }
 
 }  // namespace specials

@@ -55,8 +55,4 @@ bool CheckFlowerInBroad(const level::GameControl& gc);
 // The floating number of collection-event pieces cleared in one pass.
 void ShowBookPieces(level::GameControl& gc, int x, int y, int count);
 
-// Every goal is done: a coin goal (17) once the moves are spent, any other when nothing is
-// left of it; true for a level without goals. Goals after a coin goal are not looked at.
-bool CheckWin(const level::GameControl& gc);
-
 }  // namespace specials

@@ -5,6 +5,7 @@
 #include "SpecialsTest.h"
 #include "engine/ui/Text.h"
 #include "level/CurtainWindow.h"
+#include "level/LevelEnd.h"
 #include "level/MissileObs.h"
 #include "level/Obstacle.h"
 
@@ -209,6 +210,6 @@ TEST_F(GoalTest, TheWinTestReadsTheRemainingCounts) {
         StartWith(c.goals);
         gc->m_targetCounts = c.left;
         gc->m_moveNum = c.moves;
-        EXPECT_EQ(specials::CheckWin(*gc), c.won);
+        EXPECT_EQ(level::CheckWin(*gc), c.won);
     }
 }
