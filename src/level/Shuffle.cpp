@@ -1,8 +1,8 @@
 #include "level/Shuffle.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
-#include <set>
 #include <vector>
 
 #include "core/AudioManager.h"
@@ -58,7 +58,7 @@ Grid<int> RedealBase(GameControl& gc, std::vector<Cell>& free) {
     return plan;
 }
 
-void Colour(GameControl& gc, const std::vector<Cell>& free, const Grid<int>& plan) {
+void ApplyColours(GameControl& gc, const std::vector<Cell>& free, const Grid<int>& plan) {
     for (const Cell& c : free)
         gc.Element_Arr[c.x][c.y]->InitType(c.x, c.y, plan[c.x][c.y]);
 }
@@ -183,7 +183,7 @@ bool Redeal(GameControl& gc) {
     auto tryPlan = [&](Grid<int> plan) {
         PlanColours(plan, width, height, colours, random);
         if (HasReadyMatch(plan, width, height)) return false;
-        Colour(gc, free, plan);
+        ApplyColours(gc, free, plan);
         return gc.FindPossibleMove(false);
     };
     for (int i = 0; i < kRandomDeals; ++i)
@@ -204,7 +204,7 @@ bool Redeal(GameControl& gc) {
         Grid<int> plan = base;
         if (Plant(plan, p, colour, other) && tryPlan(plan)) return true;
     }
-    Colour(gc, free, before);
+    ApplyColours(gc, free, before);
     return false;
 }
 
