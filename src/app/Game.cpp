@@ -34,6 +34,7 @@ void RegisterGame(engine::Engine& e) {
     specials::SpecialPieces::Install();
     screens::RegisterScreenComponents(e.components);
     screens::LevelScreens::Install();
+    MapPlaceholder::InstallLevelRefusedToast();
 
     e.scenes.Register("StartScene",
                       [](engine::Scene& s) { BuildSceneFromTemplate(s, "UI/scene/StartScene"); });

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
+#include "engine/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTween.h"
@@ -33,6 +34,19 @@ engine::Tween RelativeMove(engine::Node* node, engine::Vec2 delta, float duratio
             *done = v;
         },
         engine::Vec3(delta), duration);
+}
+
+// The press light's material: a white copy of the piece added over it brightens the piece.
+engine::Blend LightMaterialBlend() {
+    auto& res = engine::Engine::Current().Resources();
+    const std::optional<nlohmann::json> material = res.LoadJson(Element::kLightMaterial);
+    if (!material) return engine::Blend::Normal;
+    const auto blend = material->is_object() ? material->find("blend") : material->end();
+    if (blend != material->end() && *blend == "additive") return engine::Blend::Additive;
+    if (blend != material->end() && *blend == "normal") return engine::Blend::Normal;
+    engine::LogError(std::string(Element::kLightMaterial) +
+                     ": \"blend\" is not \"additive\" or \"normal\"; the light blends normally");
+    return engine::Blend::Normal;
 }
 
 }  // namespace
@@ -191,6 +205,7 @@ void Element::CreateLightImage() {
     img->preserveAspect = true;
     img->raycastTarget = false;
     img->color = {1, 1, 1, 0};
+    img->blend = LightMaterialBlend();
     m_lightImage = img;
     engine::tween::Color(img, engine::Color::White(), 0.1f);
 }

@@ -104,6 +104,8 @@ public:
     virtual float Move();
     void StopMove();
 
+    // The press light: a copy of the picture drawn with the material of this resource.
+    static constexpr const char* kLightMaterial = "LightMaterial";
     void ShowPressLight();
     void HidePressLight();
     void CreateLightImage();

@@ -74,8 +74,8 @@ public:
     static void SetSpecialServices(std::shared_ptr<SpecialServices> services);
     SpecialServices& Specials() const;
 
-    // What happens when the current level's file is refused: by default a toast and the way
-    // back to the map. The screens may replace it.
+    // What happens when the current level's file is refused: by default the way back to the
+    // map; the app's handler also has the map tell the player with a toast.
     using RefusedHandler = std::function<void(int level, const std::string& fault)>;
     static void SetLevelRefusedHandler(RefusedHandler handler);
 

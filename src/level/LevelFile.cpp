@@ -1,5 +1,6 @@
 #include "level/LevelFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <utility>
@@ -182,7 +183,7 @@ public:
         if (!(f = Layer("objIce", d_.objIce, nullptr)).empty()) return f;
         if (!(f = Layer("objTp", d_.objTp, nullptr)).empty()) return f;
         if (!(f = Layer("objSetup", d_.objSetup, &Checker::Setup)).empty()) return f;
-        return {};
+        return Playable();
     }
 
 private:
@@ -299,6 +300,46 @@ private:
         }
         return {};
     }
+
+    // A sound file may still describe a level that can never end: no cell a piece can stand
+    // on, a generator that brings nothing in, or a colour goal nothing on the board can give.
+    std::string Playable() const {
+        if (std::find(d_.boradData.begin(), d_.boradData.end(), kCellOrdinary) ==
+            d_.boradData.end())
+            return "the board has no ordinary cell";
+        if (std::none_of(d_.creators.begin(), d_.creators.end(),
+                         [](const Creator& c) { return c.v > 0; }))
+            return d_.creators.empty() ? "creators are empty" : "creators all weigh 0";
+        for (size_t i = 0; i < d_.targets.size(); ++i) {
+            const Target& t = d_.targets[i];
+            if (t.type < 1 || t.type > kColourCount || t.num <= 0 || GivesColour(t.type)) continue;
+            return "targets[" + std::to_string(i) + "]: the goal of " + Str(t.num) +
+                   " pieces of colour " + Str(t.type) +
+                   " is unreachable: no creator, setup or placed piece gives that colour";
+        }
+        return {};
+    }
+
+    bool GivesColour(int colour) const {
+        for (const Creator& c : d_.creators)
+            if (c.k == colour && c.v > 0) return true;
+        for (const ObjElement& o : d_.objBoxes)
+            if (o.kind == 0 && o.type == colour) return true;
+        // Restricted spawns: a digit list of colours, or colour 5 without one.
+        for (const ObjElement& o : d_.objSetup) {
+            if (o.kind != 4) continue;
+            const int n = SpecifiedInt(o.specified).value_or(0);
+            if (n < 1) {
+                if (colour == kColourCount) return true;
+                continue;
+            }
+            const std::vector<int> digits = DigitList(n);
+            if (std::find(digits.begin(), digits.end(), colour) != digits.end()) return true;
+        }
+        return false;
+    }
+
+    static constexpr int kColourCount = 5;
 
     const MapData& d_;
 };

@@ -3,6 +3,8 @@
 // index or a count is checked here, so a broken file is refused with its fault instead of
 // reaching a grid: board size, array lengths and codes, object cells and footprints, the
 // number of goals, plain colours and special types, and `specified` texts parsed as integers.
+// A level that could never end is refused too: a board without an ordinary cell, a generator
+// that brings nothing in, a colour goal that no creator, spawn rule or placed piece can give.
 
 #include <optional>
 #include <string>

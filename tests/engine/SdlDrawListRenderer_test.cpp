@@ -188,6 +188,38 @@ TEST_F(SdlDrawListRendererTest, PngsKeepTheirAspectAndTurnGreyUnderTheGreyMateri
     EXPECT_NEAR(g.r, 76, 2) << "the grey of pure red";
 }
 
+TEST_F(SdlDrawListRendererTest, AnAdditiveImageBrightensWhatLiesBelowAndLeavesTheSpriteAsItWas) {
+    test::TempDir dir;
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(png, nullptr, SDL_MapRGBA(png->format, 255, 255, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(png, (dir / "white.png").string().c_str()), 0);
+    SDL_FreeSurface(png);
+    SpriteAtlas atlas({dir.path});
+    // A dark red piece; a white copy at 0.5 alpha over it, added (a press light); beside it
+    // the same copy blended normally, and then the sprite once more, normally, over another
+    // such piece.
+    DrawItem piece = Solid({0, 320}, {640, 640}, {0.4f, 0, 0, 1});
+    DrawItem light = Solid({-160, 320}, {320, 640}, {1, 1, 1, 0.5f});
+    light.sprite = "white";
+    light.blend = Blend::Additive;
+    DrawItem normal = light;
+    normal.world.tx = 160;
+    normal.blend = Blend::Normal;
+    DrawItem below = Solid({0, -320}, {640, 640}, {0.4f, 0, 0, 1});
+    DrawItem after = Solid({0, -320}, {640, 640}, {1, 1, 1, 0.5f});
+    after.sprite = "white";
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawer_.Draw({piece, light, normal, below, after}, FitViewport(100, 200), atlas);
+    SDL_RenderFlush(renderer_);
+    const Rgb added = At({-160, 320}), blended = At({160, 320});
+    EXPECT_NEAR(added.r, 102 + 128, 3);
+    EXPECT_NEAR(added.g, 128, 3);
+    EXPECT_NEAR(blended.r, (102 + 255) / 2, 3);
+    EXPECT_NEAR(blended.g, 128, 3);
+    EXPECT_EQ(At({0, -320}), blended) << "the shared texture blends normally again";
+}
+
 TEST_F(SdlDrawListRendererTest, BrokenPngsAreRefusedByNameAndDrawnAsMissing) {
     test::TempDir dir;
     // A header claiming 100000 x 100000 pixels, and a file that is no PNG at all.

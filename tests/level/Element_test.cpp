@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "LevelTest.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -104,4 +107,32 @@ TEST_F(ElementTest, PressLight) {
     EXPECT_TRUE(light->node().ActiveSelf());
     engine.Run(0.1);
     EXPECT_NEAR(light->color.a, 0.6f, 1e-3f);
+}
+
+TEST_F(ElementTest, ThePressLightIsACopyOfThePictureDrawnWithTheLightMaterial) {
+    Element* e = Piece(1, 2);
+    e->ShowPressLight();
+    engine::Image* light = e->m_lightImage.Get();
+    ASSERT_TRUE(light);
+    const engine::Node& node = light->node();
+    EXPECT_EQ(node.Name(), "Light");
+    EXPECT_EQ(node.Parent(), e->GetTexture()->GetNode());
+    EXPECT_EQ(node.size, e->GetTexture()->node().size);
+    EXPECT_TRUE(engine::Near(node.localPosition, engine::Vec3{}));
+    EXPECT_TRUE(engine::Near(node.localScale, engine::Vec3::One()));
+    EXPECT_TRUE(light->preserveAspect);
+    EXPECT_FALSE(light->raycastTarget) << "the piece under it takes the touch";
+    EXPECT_EQ(light->blend, engine::Blend::Additive);
+}
+
+TEST_F(ElementTest, ABrokenLightMaterialIsLoggedAndTheLightBlendsNormally) {
+    const std::filesystem::path res = dir / "res";
+    std::filesystem::create_directories(res);
+    std::ofstream(res / "LightMaterial.json") << R"({"blend": "glow"})";
+    engine.Resources().AddDir(res);
+    Element* e = Piece(0, 0);
+    e->ShowPressLight();
+    ASSERT_TRUE(e->m_lightImage);
+    EXPECT_EQ(e->m_lightImage->blend, engine::Blend::Normal);
+    EXPECT_TRUE(Logged("LightMaterial: \"blend\" is not"));
 }

@@ -21,6 +21,7 @@ namespace {
 MapData GreenSpawns(std::string_view picture) {
     MapData d = LevelFromPicture(picture);
     d.creators = {{4, 1}};
+    d.targets = {{4, 10}};
     return d;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "LevelTest.h"
 #include "level/CurtainWindow.h"
 #include "level/InitialColors.h"
@@ -69,6 +71,34 @@ TEST_F(LevelTest, ABrokenLevelIsRefusedAndLeavesForTheMap) {
     EXPECT_EQ(GameControl::Instance(), nullptr);
 }
 
+TEST_F(LevelTest, ALevelThatCouldNeverEndIsRefusedAndLeavesForTheMap) {
+    engine.scenes.Register("MainScene", [](engine::Scene&) {});
+    struct Case {
+        const char* fault;
+        std::function<void(MapData&)> breakIt;
+    };
+    const Case cases[] = {
+        {"the board has no ordinary cell",
+         [](MapData& d) { d = LevelFromPicture("S S S\n# X #"); }},
+        {"creators are empty", [](MapData& d) { d.creators.clear(); }},
+        {"targets[0]: the goal of 10 pieces of colour 1 is unreachable",
+         [](MapData& d) {
+             d.creators = {{2, 1}, {3, 1}, {4, 1}};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        MapData d = LevelFromPicture("? ? ?\n? ? ?");
+        c.breakIt(d);
+        UseLevel(8, d);
+        logs.clear();
+        Play(8);
+        EXPECT_TRUE(Logged(std::string("Level 8 (maps/map8) refused: ") + c.fault));
+        EXPECT_EQ(engine.scenes.ActiveName(), "MainScene");
+        EXPECT_EQ(GameControl::Instance(), nullptr);
+    }
+}
+
 TEST_F(LevelTest, TheRefusalHandlerHearsTheLevelAndFault) {
     int refusedLevel = 0;
     std::string refusedFault;
@@ -107,6 +137,7 @@ TEST_F(LevelTest, TheInstanceEndsWithTheController) {
 TEST_F(LevelTest, AColourlessGeneratorStartsWithPropellers) {
     MapData d = LevelFromPicture("? ? ?\n? ? ?");
     d.creators = {{6, 1}, {7, 2}};
+    d.targets = {{10, 4}};  // paws: a red goal could never be met
     UseLevel(2, d);
     GameControl* gc = Play(2);
     ASSERT_TRUE(gc);

@@ -30,6 +30,7 @@ json Obj(int kind, int type, int level, std::string text, int x, int y) {
 
 TEST(LevelFile, MissingKeysTakeTheirDefaults) {
     json file = {{"targets", {{{"type", 1}, {"num", 5}}}},
+                 {"creators", {{{"k", 1}, {"v", 1}}}},
                  {"boradData", std::vector<int>(81, 0)},
                  {"groundData", std::vector<int>(100, 11)}};
     std::string fault;
@@ -40,7 +41,7 @@ TEST(LevelFile, MissingKeysTakeTheirDefaults) {
     EXPECT_EQ(d->move, 20);
     EXPECT_EQ(d->difficulty, 0);
     EXPECT_TRUE(d->objBoxes.empty());
-    EXPECT_TRUE(d->creators.empty());
+    EXPECT_TRUE(d->objSetup.empty());
 }
 
 TEST(LevelFile, BoardCodesAreReadFromTheTopRow) {
@@ -115,6 +116,18 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
          [](json& f) { f["objRubber"] = {Obj(1, 0, 1, "RED:x:2:2", 0, 1)}; }},
         {"window \"RED:3:0:2\": width",
          [](json& f) { f["objRubber"] = {Obj(1, 0, 1, "RED:3:0:2", 0, 1)}; }},
+        {"the board has no ordinary cell",
+         [](json& f) { f["boradData"] = {-2, -2, -2, -1, -3, -1}; }},
+        {"creators are empty", [](json& f) { f["creators"] = json::array(); }},
+        {"creators all weigh 0",
+         [](json& f) {
+             f["creators"] = {{{"k", 1}, {"v", 0}}, {{"k", 2}, {"v", 0}}};
+         }},
+        {"targets[1]: the goal of 6 pieces of colour 5 is unreachable",
+         [](json& f) {
+             f["creators"].erase(4);
+             f["targets"].push_back({{"type", 5}, {"num", 6}});
+         }},
     };
     for (const Case& c : cases) {
         json file = SoundFile();
@@ -137,6 +150,53 @@ TEST(LevelFile, SoundObjectsPass) {
     file["objBigObstacles"] = {Obj(0, 0, 0, "", 1, 1), Obj(99, 0, 0, "", 2, 1)};
     file["objRubber"] = {Obj(1, 0, 1, "PINK:4:2:2", 0, 1), Obj(1, 0, 2, "no config", 2, 1)};
     file["objBoxes"] = {Obj(0, 7, 2, "", 0, 0), Obj(9, 0, 0, "", 1, 0)};
+    std::string fault;
+    EXPECT_TRUE(ReadMapData(file.dump(), fault)) << fault;
+}
+
+TEST(LevelFile, AColourGoalNeedsSomethingThatGivesTheColour) {
+    struct Case {
+        const char* name;
+        bool reachable;
+        std::function<void(json&)> give;
+    };
+    // The level's generator makes red and yellow only; its goal is blue.
+    const Case cases[] = {
+        {"nothing gives blue", false, [](json&) {}},
+        {"a creator", true,
+         [](json& f) {
+             f["creators"].push_back({{"k", 3}, {"v", 2}});
+         }},
+        {"a creator of weight 0", false,
+         [](json& f) {
+             f["creators"].push_back({{"k", 3}, {"v", 0}});
+         }},
+        {"a placed piece", true, [](json& f) { f["objBoxes"] = {Obj(0, 3, 0, "", 1, 0)}; }},
+        {"a placed special", false, [](json& f) { f["objBoxes"] = {Obj(0, 6, 3, "", 1, 0)}; }},
+        {"a restricted spawn listing blue", true,
+         [](json& f) { f["objSetup"] = {Obj(4, 0, 0, "139", 0, 1)}; }},
+        {"a restricted spawn without blue", false,
+         [](json& f) { f["objSetup"] = {Obj(4, 0, 0, "12", 0, 1)}; }},
+        {"a spawn rule of another kind", false,
+         [](json& f) { f["objSetup"] = {Obj(7, 0, 0, "3", 0, 1)}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json file = SoundFile();
+        file["creators"] = {{{"k", 1}, {"v", 1}}, {{"k", 2}, {"v", 1}}};
+        file["targets"] = {{{"type", 3}, {"num", 9}}};
+        c.give(file);
+        std::string fault;
+        EXPECT_EQ(ReadMapData(file.dump(), fault).has_value(), c.reachable) << fault;
+        if (!c.reachable) {
+            EXPECT_NE(fault.find("colour 3 is unreachable"), std::string::npos);
+        }
+    }
+    // A restricted spawn without a number brings pink; a goal already met asks for nothing.
+    json file = SoundFile();
+    file["creators"] = {{{"k", 1}, {"v", 1}}};
+    file["targets"] = {{{"type", 5}, {"num", 4}}, {{"type", 2}, {"num", 0}}};
+    file["objSetup"] = {Obj(4, 0, 0, "", 0, 1)};
     std::string fault;
     EXPECT_TRUE(ReadMapData(file.dump(), fault)) << fault;
 }

@@ -1,18 +1,20 @@
-// The authored level files: each one reads soundly and stores the outline the editor would
-// compute from its board codes.
+// The shipped level files: every one loads through the level store (so none is refused, an
+// unreachable goal included) and stores the outline the editor would compute from its board
+// codes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/Singleton.h"
 #include "level/BoardOutline.h"
+#include "level/LevelDataStore.h"
 #include "level/LevelFile.h"
 
 using namespace level;
 
 namespace {
-
-constexpr int kAuthoredLevels = 20;
 
 std::string ResourceDir() {
     const char* dir = std::getenv("MATCH3_RESOURCES");
@@ -27,15 +29,25 @@ std::optional<std::string> ReadResource(const std::string& path) {
     return ss.str();
 }
 
+// How many "maps/mapN" files ship; they must be numbered 1 to that count.
+int ShippedLevels() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ResourceDir() + "/maps"))
+        count += entry.path().extension() == ".json";
+    return count;
+}
+
 }  // namespace
 
-TEST(LevelFiles, EveryAuthoredLevelReadsWithItsOutline) {
-    for (int level = 1; level <= kAuthoredLevels; ++level) {
-        auto text = ReadResource(LevelPath(level));
-        ASSERT_TRUE(text) << LevelPath(level);
-        std::string fault;
-        auto data = ReadMapData(*text, fault);
-        ASSERT_TRUE(data) << LevelPath(level) << ": " << fault;
+TEST(LevelFiles, EveryShippedLevelLoadsWithItsOutline) {
+    const int levels = ShippedLevels();
+    ASSERT_GE(levels, 20);
+    LevelDataStore& store = LevelDataStore::Instance();
+    store.SetReader(ReadResource);
+    for (int level = 1; level <= levels; ++level) {
+        const MapData* data = store.GetMapData(level);
+        ASSERT_TRUE(data) << LevelPath(level) << ": " << store.LastFault();
         EXPECT_EQ(data->groundData, GroundData(BoardOutline(*data))) << LevelPath(level);
     }
+    core::ResetSingletonsForTests();
 }

@@ -38,7 +38,7 @@ std::string What(const Element* p) {
 
 struct SpawnTest : MoveTest {
     // A one-row board: every cell is a spawn cell. New pieces other than the setup's are
-    // yellow.
+    // yellow; a yellow goal stands for one that the spawns do not depend on.
     GameControl* StartRow(int width, std::vector<ObjElement> setup, std::vector<Target> goals,
                           std::vector<Creator> creators = {{2, 1}}) {
         MapData d = LevelFromPicture(std::string(static_cast<size_t>(width), '.'));
@@ -93,7 +93,7 @@ TEST_F(SpawnTest, SetupKindsBringTheirItemWhileTheCountAndTheGoalAllowIt) {
         Names spawns;  // one after another, each into the emptied cell
     };
     const Case cases[] = {
-        {"coins without limit", Rule(1, ""), {{1, 5}}, {"coin", "coin", "coin"}},
+        {"coins without limit", Rule(1, ""), {{2, 5}}, {"coin", "coin", "coin"}},
         {"three eggs, then the generator",
          Rule(2, "3"),
          {{10, 9}},
@@ -102,7 +102,7 @@ TEST_F(SpawnTest, SetupKindsBringTheirItemWhileTheCountAndTheGoalAllowIt) {
          Rule(3, "0"),
          {{16, 9}},
          {"vase 2", "vase 2", "vase 2", "vase 2"}},
-        {"no goal, no egg", Rule(2, "3"), {{1, 5}}, {"Y", "Y"}},
+        {"no goal, no egg", Rule(2, "3"), {{2, 5}}, {"Y", "Y"}},
         {"a ring box", Rule(5, "1"), {{22, 3}}, {"ring box", "Y"}},
         {"pigs of level 1", Rule(6, ""), {{21, 3}}, {"pig 1", "pig 1"}},
         {"pigs of level 3", Rule(17, ""), {{21, 3}}, {"pig 3"}},
@@ -110,11 +110,11 @@ TEST_F(SpawnTest, SetupKindsBringTheirItemWhileTheCountAndTheGoalAllowIt) {
         {"a flower pot", Rule(9, ""), {{23, 3}}, {"flower pot"}},
         {"an open oven", Rule(10, ""), {{34, 3}}, {"oven open"}},
         {"a closed oven", Rule(11, ""), {{34, 3}}, {"oven closed"}},
-        {"props bags need no goal", Rule(12, ""), {{1, 5}}, {"props bag", "props bag"}},
+        {"props bags need no goal", Rule(12, ""), {{2, 5}}, {"props bag", "props bag"}},
         {"a lantern", Rule(13, ""), {{36, 3}}, {"lantern"}},
         {"a pizza box", Rule(14, ""), {{43, 3}}, {"pizza box"}},
         {"a honey bottle", Rule(16, ""), {{45, 3}}, {"honey bottle"}},
-        {"no shells while no window wants one", Rule(15, ""), {{1, 5}}, {"Y"}},
+        {"no shells while no window wants one", Rule(15, ""), {{2, 5}}, {"Y"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +123,7 @@ TEST_F(SpawnTest, SetupKindsBringTheirItemWhileTheCountAndTheGoalAllowIt) {
     }
 
     // Shells are capped by what the curtain windows still want.
-    ASSERT_TRUE(StartRow(2, {Rule(15, ""), {15, 0, 0, "", 1, 0}}, {{1, 5}}));
+    ASSERT_TRUE(StartRow(2, {Rule(15, ""), {15, 0, 0, "", 1, 0}}, {{2, 5}}));
     auto* window = gc->m_obstcaleRoot->CreateChild("Window")->AddComponent<CurtainWindow>();
     window->m_targetType = 50;
     window->m_curNum = 1;
@@ -150,7 +150,7 @@ TEST_F(SpawnTest, RestrictedColoursAndSpecialsDrawFromTheCellsDigits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(StartRow(1, {c.setup}, {{1, 5}}));
+        ASSERT_TRUE(StartRow(1, {c.setup}, {{2, 5}}));
         EXPECT_EQ(Kinds(0, 60), c.kinds);
     }
 }
@@ -158,7 +158,7 @@ TEST_F(SpawnTest, RestrictedColoursAndSpecialsDrawFromTheCellsDigits) {
 TEST_F(SpawnTest, GoalItemsFromTheCreatorsAreCappedByTheBoard) {
     // Mostly ring boxes, some blue.
     const std::vector<Creator> creators = {{8, 5}, {3, 1}};
-    ASSERT_TRUE(StartRow(6, {}, {{1, 5}}, creators));
+    ASSERT_TRUE(StartRow(6, {}, {{3, 5}}, creators));
     for (int x = 0; x < 6; ++x)
         EXPECT_EQ(Respawn(x), "B") << "without a ring-box goal the draw falls back to a colour";
 
@@ -187,7 +187,7 @@ TEST_F(SpawnTest, EveryDrawEndsWithAPlainPieceWhenNothingElseMay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(StartRow(1, {}, {{1, 5}}, c.creators));
+        ASSERT_TRUE(StartRow(1, {}, {{2, 5}}, c.creators));
         std::set<std::string> kinds = Kinds(0, 40);
         for (const std::string& k : kinds)
             EXPECT_NE(std::string("RYBGP").find(k), std::string::npos) << k;
@@ -196,7 +196,7 @@ TEST_F(SpawnTest, EveryDrawEndsWithAPlainPieceWhenNothingElseMay) {
 }
 
 TEST_F(SpawnTest, TheHarvestBringsPlainPiecesOfAnyColourEvenOnSetupCells) {
-    ASSERT_TRUE(StartRow(1, {Rule(1, "")}, {{1, 5}}));
+    ASSERT_TRUE(StartRow(1, {Rule(1, "")}, {{2, 5}}));
     gc->m_levelWon = true;
     std::set<std::string> kinds = Kinds(0, 60);
     EXPECT_EQ(kinds, (std::set<std::string>{"R", "Y", "B", "G", "P"}));
@@ -222,7 +222,7 @@ TEST_F(SpawnTest, ChicksComeBackWhileTheBoardHasFewerThanPlacedAndOwed) {
 }
 
 TEST_F(SpawnTest, ANewPieceWaitsHiddenAboveItsCellBehindTheColumnsEarlierOnes) {
-    ASSERT_TRUE(StartRow(2, {}, {{1, 5}}));
+    ASSERT_TRUE(StartRow(2, {}, {{2, 5}}));
     gc->m_columnSpawnCounts[1] = 2;
     SpawnNewElement(*gc, 1, 0);
     Element* p = At(1, 0);

@@ -5,6 +5,7 @@
 
 #include "LevelEndTest.h"
 #include "level/FallRefill.h"
+#include "level/MatchFinding.h"
 #include "level/Shuffle.h"
 
 using namespace level;
@@ -75,21 +76,71 @@ TEST_F(LevelEndTest, AShuffleExchangesTheFreePiecesInPairsAndLeavesTheRest) {
     EXPECT_EQ(calls.front(), "DoDuck") << "then a fill and its settle step";
 }
 
-TEST_F(LevelEndTest, ABoardNoShuffleCanHelpStopsShufflingAndPlayGoesOn) {
+TEST_F(LevelEndTest, ABoardNoShuffleCanHelpIsRedealtWithAMoveAfterTheBound) {
+    // No colour comes three times, so no arrangement of these pieces matches; the caged
+    // yellow and the paw are not the re-deal's to change.
+    MapData level = LevelFromPicture(R"(
+        R Y B k
+        G P R B
+        Y P G k )");
+    level.objCage.push_back({0, 0, 1, "", 0, 0});
+    ASSERT_TRUE(Start(level));
+    ASSERT_FALSE(gc->FindPossibleMove(false));
+    const Element* caged = gc->Element_Arr[0][0].Get();
+    gc->m_pendingFills = 1;
+    AfterFall(*gc);
+    engine.Run(1.3 * kMaxShufflesInARow + 1);
+    EXPECT_TRUE(Logged("no shuffle gave a move, the board was re-dealt"));
+    EXPECT_EQ(gc->m_shuffleCount, 0);
+    EXPECT_TRUE(gc->FindPossibleMove(false));
+    EXPECT_FALSE(FindBoardMatches(*gc, false)) << "no ready match";
+    EXPECT_EQ(gc->Element_Arr[0][0].Get(), caged);
+    EXPECT_EQ(caged->m_type, 2);
+    EXPECT_EQ(Rows(*gc)[0][3], 'k');
+    EXPECT_TRUE(gc->m_touchEnble);
+    EXPECT_FALSE(gc->m_boardBusy);
+    EXPECT_EQ(gc->m_moveNum, 20) << "no move is spent";
+    EXPECT_TRUE(Only({"OpenOutOfMove"}).empty());
+}
+
+TEST_F(LevelEndTest, TheRedealPlantsAMoveWhereAnyCanExist) {
+    struct Case {
+        const char* picture;
+        bool moveCanExist;
+    };
+    const Case cases[] = {
+        {"R G\nB Y", false},      // no line of three, no cell outside a square
+        {"R G B", false},         // a swap only reorders the three
+        {"R G B Y", true},        // X O X X
+        {"R G\nB Y\nP R", true},  // a column of three, filled from the side
+    };
+    for (const Case& c : cases) {
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE(std::string(c.picture) + " seed " + std::to_string(seed));
+            ASSERT_TRUE(Start(c.picture));
+            engine.random.Seed(seed);
+            const auto before = Rows(*gc);
+            EXPECT_EQ(Redeal(*gc), c.moveCanExist);
+            EXPECT_EQ(gc->FindPossibleMove(false), c.moveCanExist);
+            EXPECT_FALSE(FindBoardMatches(*gc, false));
+            if (!c.moveCanExist) {
+                EXPECT_EQ(Rows(*gc), before) << "the colours are put back";
+            }
+        }
+    }
+}
+
+TEST_F(LevelEndTest, ABoardWhereNoMoveCanExistEndsAsOutOfMoves) {
     ASSERT_TRUE(Start("R G\nB Y"));
     gc->m_pendingFills = 1;
     AfterFall(*gc);
     EXPECT_EQ(gc->m_shuffleCount, 1);
     engine.Run(1.3 * kMaxShufflesInARow);
-    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                            [](const std::string& l) {
-                                return l.find("no shuffle gives a move") != std::string::npos;
-                            }),
-              1);
-    EXPECT_TRUE(gc->m_touchEnble);
-    EXPECT_FALSE(gc->m_boardBusy);
-    EXPECT_LT(gc->ShowTipTime, 100) << "the move is over";
-    const int shuffles = gc->m_shuffleCount;
-    engine.Run(5);
-    EXPECT_EQ(gc->m_shuffleCount, shuffles) << "and stays over";
+    EXPECT_TRUE(Logged("no colouring of the board gives a move"));
+    EXPECT_EQ(gc->m_moveNum, 0);
+    EXPECT_EQ(Only({"OpenOutOfMove"}).size(), 1u);
+    engine.Run(1.8);
+    EXPECT_EQ(Only({"OpenFuhuoLayer"}), (level::test::CallLog{"OpenFuhuoLayer(0,0)"}));
+    EXPECT_FALSE(gc->m_touchEnble);
+    EXPECT_EQ(gc->m_shuffleCount, kMaxShufflesInARow) << "no more shuffles";
 }

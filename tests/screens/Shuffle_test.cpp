@@ -5,6 +5,7 @@
 #include "level/FallRefill.h"
 #include "level/MatchFinding.h"
 #include "level/PossibleMoves.h"
+#include "level/Shuffle.h"
 
 using namespace screens::test;
 
@@ -30,4 +31,34 @@ TEST_F(ScreensTest, ABoardWithoutAMoveIsShuffledIntoOneWithAMoveAndNoReadyMatch)
     for (const std::string& row : Rows(*gc))
         EXPECT_EQ(row.find('.'), std::string::npos) << row;
     EXPECT_EQ(gc->m_moveNum, 20) << "no move is spent";
+}
+
+TEST_F(ScreensTest, ABoardNoShuffleCanHelpIsRedealtAndPlayGoesOn) {
+    // Each colour twice: no arrangement of these pieces lines three up.
+    ASSERT_TRUE(Start(R"(
+        R Y B X
+        G P R B
+        Y P G X )"));
+    ASSERT_FALSE(level::FindPossibleMove(*gc, false));
+    const double start = Now();
+    gc->m_pendingFills = 1;
+    level::AfterFall(*gc);
+    ASSERT_TRUE(RunUntil(
+        [&] { return gc->m_touchEnble && !gc->m_boardBusy && gc->m_pendingFills == 0; }, 40));
+    EXPECT_TRUE(Logged("the board was re-dealt"));
+    EXPECT_GE(Now() - start, 1.2 * level::kMaxShufflesInARow) << "after the shuffles' bound";
+    EXPECT_TRUE(level::FindPossibleMove(*gc, false));
+    EXPECT_FALSE(level::FindBoardMatches(*gc, false));
+    EXPECT_EQ(gc->m_moveNum, 20);
+    EXPECT_FALSE(Screen("OutOfMove"));
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(ScreensTest, ABoardWhereNoMoveCanExistOpensTheContinueScreen) {
+    ASSERT_TRUE(Start("R G\nB Y"));
+    gc->m_pendingFills = 1;
+    level::AfterFall(*gc);
+    ASSERT_TRUE(RunUntil([&] { return Screen("FuhuoLayer") != nullptr; }, 40));
+    EXPECT_EQ(gc->m_moveNum, 0);
+    EXPECT_FALSE(gc->m_touchEnble);
 }

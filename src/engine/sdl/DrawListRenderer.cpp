@@ -118,7 +118,16 @@ void DrawListRenderer::DrawImage(const DrawItem& d, SpriteAtlas& atlas) {
         Vec2 local{(uv.x - 0.5f) * size.x, (uv.y - 0.5f) * size.y};
         vertices_.push_back({ToPixel(d.world.Apply(local)), col, {uv.x, 1 - uv.y}});
     }
+    if (d.blend != Blend::Additive) {
+        Submit(tex, vertices_);
+        return;
+    }
+    // Textures are shared between images, so the mode is put back at once.
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
     Submit(tex, vertices_);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void DrawListRenderer::DrawText(const DrawItem& d) {

@@ -31,6 +31,7 @@ void EmitImage(const Image& img, const Affine& world, Vec2 size, float alpha,
     d.fillOrigin = img.fillOrigin;
     d.grey = img.grey;
     d.preserveAspect = img.preserveAspect;
+    d.blend = img.blend;
 }
 
 void EmitText(const Text& txt, const Affine& world, Vec2 size, float alpha,

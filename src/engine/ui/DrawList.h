@@ -32,6 +32,7 @@ struct DrawItem {
     int fillOrigin = 0;
     bool grey = false;
     bool preserveAspect = false;
+    Blend blend = Blend::Normal;
 
     // Texts.
     std::vector<TextRun> runs;

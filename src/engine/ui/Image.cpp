@@ -14,6 +14,7 @@ void Image::Fields(FieldBinder& b) {
     b("raycastTarget", raycastTarget);
     b("grey", grey);
     b("preserveAspect", preserveAspect);
+    BindEnum(b, *this, "blend", blend, kBlendCount);
 }
 
 }  // namespace engine

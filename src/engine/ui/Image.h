@@ -15,6 +15,11 @@ namespace engine {
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 inline constexpr int kFillMethodCount = 3;
 
+// How the image meets what is drawn below it: blended by its alpha, or added to it, which
+// brightens (a light).
+enum class Blend { Normal, Additive };
+inline constexpr int kBlendCount = 2;
+
 class Image : public Component {
 public:
     std::string sprite;
@@ -28,6 +33,7 @@ public:
     bool raycastTarget = true;
     bool grey = false;  // drawn with the grey material (locked buttons, spent rewards)
     bool preserveAspect = false;
+    Blend blend = Blend::Normal;
 
     float Alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
