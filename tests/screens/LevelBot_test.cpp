@@ -31,6 +31,14 @@ TEST_P(LevelBot, EveryGameReachesTheWinOrTheLoseScreenWithoutATap) {
     }
 }
 
+// Won by a combination of two specials, its harvest used to stop on the cell a propeller's
+// landing had cleared: the winning move's combination still held touch, and that landing falls
+// only while touch is on.
+TEST_F(LevelBotTest, AGameWonByACombinationHarvestsToItsWinScreen) {
+    const BotGame game = PlayLevel(20, 1);
+    EXPECT_EQ(game.end, GameEnd::Won) << game.detail;
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelBot, ::testing::Range(1, 21),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
