@@ -243,12 +243,12 @@ TEST_F(ClearPassTest, ClearingOneCellStartsTheFallWhenNothingIsInTheAir) {
     specials::ClearItem(*gc, 0, 1, true);
     EXPECT_FALSE(At(0, 1));
     EXPECT_EQ(gc->m_targetCounts, std::vector<int>{9});
+    // A fill moves the pieces in the grid at once, so the cell shows when it started.
     engine.Run(0.15);
-    EXPECT_FALSE(Filling());
+    EXPECT_FALSE(At(0, 1)) << "the completion step comes 0.2 s after the clear";
     engine.Run(0.1);
-    EXPECT_TRUE(Filling() || At(0, 1));
+    EXPECT_TRUE(At(0, 1)) << "and brings a new piece in";
     ASSERT_TRUE(RunUntilStill());
-    EXPECT_TRUE(At(0, 1));
 
     // In flight, the cell waits for whoever lands.
     gc->m_flyingCount = 1;
