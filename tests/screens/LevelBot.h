@@ -94,18 +94,6 @@ inline std::optional<BotSwap> ChooseSwap(level::GameControl& gc) {
 
 enum class GameEnd { Won, Lost, Stalled };
 
-inline const char* Name(GameEnd e) {
-    switch (e) {
-        case GameEnd::Won:
-            return "won";
-        case GameEnd::Lost:
-            return "lost";
-        case GameEnd::Stalled:
-            return "stalled";
-    }
-    return "?";
-}
-
 struct BotGame {
     GameEnd end = GameEnd::Stalled;
     int moves = 0;       // swaps the game took
