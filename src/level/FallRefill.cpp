@@ -235,17 +235,23 @@ void AfterFall(GameControl& gc) {
         gc.m_comboCount = 0;
         return;
     }
+    // The board is still: the move's own reasons to keep touch off are over, also when the
+    // move ends the level. The harvest's direct clears (a propeller's landing) fall only while
+    // touch is on, and a continue hands back only the end of the level's own hold.
+    gc.ReleaseTouch(Hold::EarlyLevel);
+    gc.ReleaseTouch(Hold::Combination);
+    if (gc.bringCount <= 0) gc.ReleaseTouch(Hold::BringIns);
     if (!gc.m_levelWon && NeedsShuffle(gc)) {
         gc.ExchangeBox();
         return;
     }
-    if (gc.CheckGameOver()) return;
+    if (gc.CheckGameOver()) {
+        // A won level never places its bring-ins.
+        if (gc.m_isWin) gc.ReleaseTouch(Hold::BringIns);
+        return;
+    }
     gc.ShowGuide();
     gc.m_boardBusy = false;
-    // The board is still: the move's own reasons to keep touch off are over.
-    gc.ReleaseTouch(Hold::EarlyLevel);
-    gc.ReleaseTouch(Hold::Combination);
-    if (gc.bringCount <= 0) gc.ReleaseTouch(Hold::BringIns);
     gc.ShowTipTime = 0;
     gc.m_comboCount = 0;
 }

@@ -200,7 +200,7 @@ engine::Routine HarvestCoinRoutine(engine::Ref<GameControl> control, int x, int 
         engine::tween::Scale(coin, 1.4f, 0.5f);
         engine::NodeRef view(coin);
         engine::tween::NewSequence(coin)
-            .Append(engine::tween::Jump(coin, box, -4, 1, 0.9f))
+            .Append(engine::tween::Jump(coin, box, -4 * kSceneUnit, 1, 0.9f))
             .Insert(0.5f, engine::tween::Scale(coin, 0.9f, 0.4f))
             .OnComplete([control, view] {
                 if (GameControl* g = control.Get();

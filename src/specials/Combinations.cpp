@@ -13,6 +13,7 @@
 #include "engine/ui/UiTween.h"
 #include "level/Element.h"
 #include "level/GameControl.h"
+#include "level/LevelEnd.h"
 #include "level/SpecialServices.h"
 #include "specials/ClearPass.h"
 #include "specials/EffectViews.h"
@@ -125,6 +126,7 @@ const FamilyMember kColorFly{
         piece.m_specialType = level::No_Clear;
         GrowGrass(gc, x, y, hasGrass);
         if (!gc.m_isWin && DroneTaskRuns()) {
+            level::ShowFloatingNumber(gc, x, y, 1);
             gc.m_bookPoints += 1;
             core::GameGlobals::BookPointsEarned = gc.m_bookPoints;
         }
@@ -134,7 +136,7 @@ const FamilyMember kColorFly{
         piece.m_matching = true;
         MatchFly(gc, piece.m_row, piece.m_col, kCarryNothing, true);
     },
-    0.04,
+    0.08,
     0.5,
     1};
 

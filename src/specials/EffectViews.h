@@ -16,6 +16,9 @@ class GameControl;
 
 namespace specials {
 
+// Arc heights of flights are given in scene units; one scene unit is 100 canvas units.
+inline constexpr float kSceneUnit = 100;
+
 // The bundle template `name` under m_actionRoot at `pos` (board units); with a lifetime
 // above 0 it destroys itself that many seconds after it starts. Null when it cannot be made.
 engine::Node* NewEffect(level::GameControl& gc, const std::string& name, engine::Vec3 pos,

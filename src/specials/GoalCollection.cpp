@@ -8,7 +8,6 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/Tween.h"
-#include "level/LevelEnd.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +16,7 @@
 #include "level/Element.h"
 #include "level/FallRefill.h"
 #include "level/GameControl.h"
+#include "level/LevelEnd.h"
 #include "level/MissileObs.h"
 #include "level/Obstacle.h"
 #include "level/ObstacleServices.h"
@@ -29,8 +29,6 @@ using level::GameControl;
 
 namespace {
 
-// Arc heights of the flights are in scene units of 100 canvas units.
-constexpr float kSceneUnit = 100;
 constexpr int kCoinGoal = 17;
 
 engine::Random& Rand() {

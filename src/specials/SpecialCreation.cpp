@@ -10,6 +10,7 @@
 #include "engine/SkeletonAnim.h"
 #include "engine/ui/Image.h"
 #include "level/GameControl.h"
+#include "level/LevelEnd.h"
 #include "specials/EffectViews.h"
 
 namespace specials {
@@ -88,6 +89,7 @@ level::Element* MakeCombine(GameControl& gc, int x, int y, ClearType type) {
     });
 
     if (type == level::Fly_Clear && DroneTaskRuns()) {
+        level::ShowFloatingNumber(gc, x, y, 1);
         gc.m_bookPoints += 1;
         core::GameGlobals::BookPointsEarned = gc.m_bookPoints;
     }

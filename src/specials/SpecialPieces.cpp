@@ -7,6 +7,7 @@
 #include "specials/Combinations.h"
 #include "specials/FlyTargets.h"
 #include "specials/GoalCollection.h"
+#include "specials/Grass.h"
 #include "specials/SpecialCreation.h"
 
 namespace specials {
@@ -33,6 +34,10 @@ void SpecialPieces::MakeCombine(level::GameControl& gc, int x, int y, level::Cle
 
 void SpecialPieces::ShowBookPieces(level::GameControl& gc, int x, int y, int count) {
     specials::ShowBookPieces(gc, x, y, count);
+}
+
+void SpecialPieces::SetGrassBg(level::GameControl& gc, int x, int y) {
+    specials::SetGrassBg(gc, x, y);
 }
 
 }  // namespace specials

@@ -16,6 +16,7 @@ public:
     void InitFlyTarget(level::GameControl& gc) override;
     void MakeCombine(level::GameControl& gc, int x, int y, level::ClearType type) override;
     void ShowBookPieces(level::GameControl& gc, int x, int y, int count) override;
+    void SetGrassBg(level::GameControl& gc, int x, int y) override;
 };
 
 }  // namespace specials

@@ -321,4 +321,16 @@ TEST_F(MoveTest, TheSettleStepTakesTheFirstStepThatApplies) {
     gc->m_pendingFills = 1;
     AfterFall(*gc);
     EXPECT_FALSE(gc->m_touchEnble) << "the end of the level outlives the move";
+
+    // A combination that spends the last move: the still board ends its hold as it ends the
+    // level, so the continue's own release gives the player the board back.
+    ASSERT_TRUE(Start(GreenSpawns("R B R\nY R B")));
+    gc->HoldTouch(Hold::Combination);
+    gc->m_moveNum = 0;
+    gc->m_pendingFills = 1;
+    AfterFall(*gc);
+    EXPECT_TRUE(gc->TouchHeld(Hold::LevelEnd)) << "out of moves with the goal open";
+    EXPECT_FALSE(gc->TouchHeld(Hold::Combination));
+    gc->ReleaseTouch(Hold::LevelEnd);
+    EXPECT_TRUE(gc->m_touchEnble);
 }

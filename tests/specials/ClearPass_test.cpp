@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "SpecialsTest.h"
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/Cage.h"
 #include "level/Floor.h"
 #include "level/Obstacle.h"
+#include "specials/EffectViews.h"
 
 using namespace level;
 using level::test::CallLog;
@@ -238,12 +243,12 @@ TEST_F(ClearPassTest, ClearingOneCellStartsTheFallWhenNothingIsInTheAir) {
     specials::ClearItem(*gc, 0, 1, true);
     EXPECT_FALSE(At(0, 1));
     EXPECT_EQ(gc->m_targetCounts, std::vector<int>{9});
+    // A fill moves the pieces in the grid at once, so the cell shows when it started.
     engine.Run(0.15);
-    EXPECT_FALSE(Filling());
+    EXPECT_FALSE(At(0, 1)) << "the completion step comes 0.2 s after the clear";
     engine.Run(0.1);
-    EXPECT_TRUE(Filling() || At(0, 1));
+    EXPECT_TRUE(At(0, 1)) << "and brings a new piece in";
     ASSERT_TRUE(RunUntilStill());
-    EXPECT_TRUE(At(0, 1));
 
     // In flight, the cell waits for whoever lands.
     gc->m_flyingCount = 1;
@@ -256,4 +261,40 @@ TEST_F(ClearPassTest, ClearingOneCellStartsTheFallWhenNothingIsInTheAir) {
     specials::ClearItem(*gc, 0, 1, false);
     EXPECT_FALSE(At(0, 1));
     EXPECT_TRUE(gc->m_boardBusy);
+}
+
+TEST_F(ClearPassTest, AfterAWinAFiredSpecialsCoinsArcDownAndLandOnTheFirstGoal) {
+    ASSERT_TRUE(Start("- Y B\nB Y G"));
+    gc->m_isWin = gc->m_levelWon = true;
+    engine::Node* root = gc->m_targetRoot.Get();
+    ASSERT_TRUE(root);
+    // The coin views now under the goal root.
+    auto coins = [root] {
+        std::vector<engine::Node*> found;
+        for (size_t i = 0; i < root->ChildCount(); ++i)
+            if (auto* image = root->Child(i)->GetComponent<engine::Image>();
+                image && image->sprite == "target/17")
+                found.push_back(root->Child(i));
+        return found;
+    };
+    Fire(0, 1);
+    EXPECT_EQ(gc->m_levelCoins, 2) << "a rocket pays 2";
+    ASSERT_EQ(coins().size(), 1u) << "the first coin at once, the second 0.1 s on";
+    engine::NodeRef coin(coins()[0]);
+    engine.Frame(engine::Engine::kStep);
+    const engine::Vec3 from = coin->WorldPosition();
+    const engine::Vec3 to = gc->m_targetBox[0]->WorldPosition();
+    ASSERT_GT(std::fabs(to.x - from.x), 40) << "the arc is measured along x";
+    // How far below the straight line to the goal the coin passes.
+    float depth = 0;
+    while (coin) {
+        const engine::Vec3 at = coin->WorldPosition();
+        const float p = (at.x - from.x) / (to.x - from.x);
+        depth = std::max(depth, from.y + p * (to.y - from.y) - at.y);
+        engine.Frame(engine::Engine::kStep);
+    }
+    EXPECT_NEAR(depth, 4 * specials::kSceneUnit, 0.25 * specials::kSceneUnit)
+        << "an arc 4 scene units deep";
+    engine.Run(0.2);
+    EXPECT_EQ(gc->m_targeText[0]->GetComponent<engine::Text>()->text, "2");
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SpecialsTest.h"
+#include "core/GameGlobals.h"
+#include "core/SaveManager.h"
+#include "engine/ui/Text.h"
 
 using namespace level;
 using level::test::Picture;
@@ -178,4 +181,118 @@ TEST_F(SpecialsTest, ALightBallsPropellerWhosePieceWasClearedMeanwhileStaysOnThe
     ASSERT_TRUE(RunUntilStill());
     EXPECT_FALSE(gc->m_holdSettle);
     EXPECT_EQ(gc->m_flyingCount, 0);
+}
+
+namespace {
+
+// The rising numbers now shown under the action root, each with its text.
+std::vector<std::string> FloatingNumbers(const GameControl& gc) {
+    std::vector<std::string> texts;
+    const engine::Node* root = gc.m_actionRoot.Get();
+    for (size_t i = 0; root && i < root->ChildCount(); ++i)
+        if (const engine::Node* n = root->Child(i); n->Name() == "dronekPrefab" && !n->IsDying())
+            if (const auto* text = n->GetComponentInChildren<engine::Text>(true))
+                texts.push_back(text->text);
+    return texts;
+}
+
+// Yellow and green tie with three each: yellow, the lower, is taken.
+constexpr const char* kBallAndPartner = R"(
+    Y G B Y
+    L %c G P
+    G Y B R )";
+
+std::string BallWith(char partner) {
+    std::string board = kBallAndPartner;
+    board.replace(board.find("%c"), 2, 1, partner);
+    return board;
+}
+
+}  // namespace
+
+TEST_F(SpecialsTest, ALightBallWithAPropellerHoldsTheBoardUntilItsLastPropellerHasLaunched) {
+    ASSERT_TRUE(Start(BallWith('F')));
+    SwapTo(0, 1, 1, 1);
+    // The swapped propeller launches in the first pass; piece ii at ii x 0.08 + 1.56 s; the hold
+    // ends at count x 0.08 + 1.5 s.
+    int launches = 0;
+    double released = -1;
+    for (double t = 0; t < 3; t += engine::Engine::kStep) {
+        const int before = gc->m_flyingCount;
+        engine.Frame(engine::Engine::kStep);
+        if (gc->m_flyingCount > before) launches += gc->m_flyingCount - before;
+        if (released < 0 && !gc->m_holdSettle) {
+            released = t;
+            EXPECT_EQ(launches, 1 + 2) << "the third piece is still to launch";
+        }
+    }
+    EXPECT_NEAR(released, 3 * 0.08 + 1.5, 0.03);
+    EXPECT_EQ(launches, 1 + 3);
+    ASSERT_TRUE(RunUntilStill());
+}
+
+TEST_F(SpecialsTest, ALightBallWithATntTurnsTheCommonestColourIntoTntsThatFireAtItsEnd) {
+    MapData level = LevelFromPicture(BallWith('T'));
+    level.targets = {{2, 20}};  // yellow
+    ASSERT_TRUE(Start(level));
+    SwapTo(0, 1, 1, 1);
+    const double start = engine.time.Now();
+    EXPECT_TRUE(gc->m_holdSettle);
+    // Piece ii turns 0.1 + ii x 0.05 + 0.46 s in; the end is at count x 0.05 + 1 s.
+    engine.Run(3 * 0.05 + 0.56 + 0.06);
+    std::vector<engine::Ref<Element>> tnts;
+    for (auto [x, y] : {std::pair{0, 2}, {1, 0}, {3, 2}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        ASSERT_TRUE(At(x, y));
+        EXPECT_EQ(At(x, y)->m_specialType, Area_Clear);
+        EXPECT_TRUE(At(x, y)->m_matching) << "marked to fire at the end";
+        tnts.emplace_back(At(x, y));
+    }
+    EXPECT_EQ(gc->m_targetCounts, std::vector<int>{17}) << "each taken piece counts once";
+    EXPECT_FALSE(gc->m_boardBusy) << "no pass before the end";
+    ASSERT_GE(RunUntil([this] { return !gc->m_holdSettle; }, 2), 0);
+    EXPECT_NEAR(engine.time.Now() - start, 3 * 0.05 + 1, 0.03);
+    EXPECT_TRUE(gc->m_boardBusy) << "the end's pass fires them";
+    ASSERT_TRUE(RunUntilStill());
+    for (const auto& tnt : tnts)
+        EXPECT_FALSE(tnt) << "every TNT has fired";
+}
+
+TEST_F(SpecialsTest, WhileADroneTaskRunsEachPropellerMadeIsOnePointAndShowsAOne) {
+    struct Case {
+        const char* name;
+        bool active;
+        core::BookTaskType task;
+        int points;
+    };
+    for (const Case& c : {Case{"drone task", true, core::BookTaskType::drone, 1},
+                          Case{"book task", true, core::BookTaskType::book, 0},
+                          Case{"no event", false, core::BookTaskType::drone, 0}}) {
+        SCOPED_TRACE(c.name);
+        core::GameGlobals::BookActive = c.active;
+        core::GameGlobals::BookPointsEarned = 0;
+        core::SaveManager::Instance().GetBookData().taskType = c.task;
+
+        // A square builds one propeller.
+        ASSERT_TRUE(Start(R"(
+            B G Y
+            R R G
+            R Y R )"));
+        SwapTo(2, 0, 1, 0);
+        ASSERT_EQ(At(1, 0)->m_specialType, Fly_Clear);
+        EXPECT_EQ(gc->m_bookPoints, c.points);
+        EXPECT_EQ(FloatingNumbers(*gc), std::vector<std::string>(c.points, "1"));
+        ASSERT_TRUE(RunUntilStill());
+
+        // A light ball with a propeller makes one of each of its three yellows.
+        ASSERT_TRUE(Start(BallWith('F')));
+        SwapTo(0, 1, 1, 1);
+        engine.Run(3 * 0.04 + 0.56 + 0.06);
+        EXPECT_EQ(gc->m_bookPoints, 3 * c.points);
+        EXPECT_EQ(core::GameGlobals::BookPointsEarned, 3 * c.points);
+        EXPECT_EQ(FloatingNumbers(*gc), std::vector<std::string>(3 * c.points, "1"));
+        ASSERT_TRUE(RunUntilStill());
+    }
+    core::GameGlobals::BookActive = false;
+    core::GameGlobals::BookPointsEarned = 0;
 }

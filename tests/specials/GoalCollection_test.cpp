@@ -17,9 +17,6 @@ namespace {
 
 // Obstacle views as the obstacle family will draw them: a shown count that drops when a unit
 // lands, and the launch recorded.
-struct TestWindow : CurtainWindow {
-    void SetTarget() override { m_num -= 1; }
-};
 struct TestMissile : MissileObs {
     int launches = 0;
     void SetTarget() override { m_num -= 1; }
@@ -117,27 +114,29 @@ TEST_F(GoalTest, AGoalThatCanStillGrowWaitsForItsTick) {
     }
 }
 
-TEST_F(GoalTest, ACurtainWindowTakesColourUnitsAndOpensWhenItsLastOneLands) {
+TEST_F(GoalTest, ACurtainWindowTakesTheUnitsOfItsColourThatItStillWants) {
     StartWith({{2, 5}});
     gc->Window_Arr[3][0] = gc->Window_Arr[3][1] = 1;
-    auto* window = gc->m_obstcaleRoot->CreateChild("Window")->AddComponent<TestWindow>();
-    window->m_targetType = 0;  // red
-    window->m_num = window->m_curNum = 2;
+    auto* window = gc->m_obstcaleRoot->CreateChild("Window")->AddComponent<CurtainWindow>();
+    window->Init("0:2:1:2");  // two reds
     gc->m_windowList[1] = window;
+    const size_t views = gc->m_targetRoot->ChildCount();
 
+    EXPECT_FALSE(CollectTarget(*gc, 0, 2, 3)) << "blue is neither its colour nor a goal's";
     EXPECT_FALSE(CollectTarget(*gc, 0, 2, 1)) << "no red goal, yet the window takes it";
     EXPECT_EQ(window->m_curNum, 1);
-    EXPECT_EQ(window->m_num, 2);
+    EXPECT_GT(gc->m_targetRoot->ChildCount(), views) << "its icon flies to the lock";
     EXPECT_FALSE(CollectTarget(*gc, 0, 1, 1));
     EXPECT_EQ(window->m_curNum, 0);
     EXPECT_FALSE(CollectTarget(*gc, 0, 0, 1));
-    engine.Run(1);
-    EXPECT_EQ(window->m_num, 0);
-    EXPECT_TRUE(window->m_closed);
-    EXPECT_EQ(gc->Window_Arr[3][0], 1) << "it opens 0.9 s after";
-    engine.Run(1);
-    EXPECT_EQ(gc->Window_Arr[3][0], 0);
-    EXPECT_EQ(gc->Window_Arr[3][1], 0);
+    EXPECT_EQ(window->m_curNum, 0) << "wanting none, it takes no more";
+    engine.Run(1.5);
+    EXPECT_EQ(gc->m_targetRoot->ChildCount(), views) << "every icon has landed";
+    EXPECT_EQ(gc->m_targetCounts, std::vector<int>{5});
+    // The lock's shown count is its view's to lower as units land; this one lowers nothing.
+    EXPECT_EQ(window->m_num, 2);
+    EXPECT_FALSE(window->m_closed);
+    EXPECT_EQ(gc->Window_Arr[3][0], 1);
 }
 
 TEST_F(GoalTest, AMissileLoadedByItsLastUnitFliesWhenThatUnitLands) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SpecialsTest.h"
+#include "level/LevelEnd.h"
+#include "level/LevelEndTest.h"
 #include "level/LevelProbes.h"
 
 using namespace level;
@@ -120,4 +122,32 @@ TEST_F(SpecialsTest, ASpecialBuiltByOneClearIsFiredByALaterOneOfTheSameMove) {
     for (int y = 0; y < 3; ++y)
         EXPECT_FALSE(At(2, y)) << "its column is cleared, row " << y;
     ASSERT_TRUE(RunUntilStill());
+}
+
+TEST_F(SpecialsTest, AComboThatWinsTheLevelStillHarvestsToTheWinScreen) {
+    // Two rockets swapped on the last move take the one red, which wins. The combination holds
+    // touch until the board is still; the harvest then fires the propeller in the corner, whose
+    // short fall settles while it flies, so only its landing's own fill empties the cell it
+    // clears, and that fill runs only while touch is on.
+    MapData level = LevelFromPicture(R"(
+        F Y B P G Y
+        Y P G B Y P
+        B G Y P B G
+        Y - | R Y B )");
+    level.targets = {{1, 1}};
+    level.move = 1;
+    ASSERT_TRUE(Start(level));
+    level::test::CallLog opened;
+    level::ScreenServices::Install(std::make_shared<level::test::RecordingScreens>(opened));
+    SwapTo(1, 0, 2, 0);
+    ASSERT_GE(RunUntil([this] { return gc->m_levelWon; }, 3), 0);
+    EXPECT_GE(RunUntil([&] { return !opened.empty(); }, 20), 0)
+        << "the harvest stalled on:\n"
+        << testing::PrintToString(Rows(*gc));
+    EXPECT_EQ(opened, level::test::CallLog{"OpenWinLayer2"});
+    EXPECT_EQ(level::CountSpecials(*gc), 0);
+    for (int x = 0; x < gc->Row_InMap; ++x)
+        for (int y = 0; y < gc->Col_InMap; ++y)
+            EXPECT_TRUE(At(x, y)) << "the board is full, " << x << "," << y;
+    level::ScreenServices::Install(nullptr);
 }

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <set>
 
 #include "SpecialsTest.h"
@@ -16,17 +15,16 @@ using specials::test::SpecialsTest;
 
 namespace {
 
-// The library with its grass growth recorded.
-struct GrassRecorder : specials::SpecialPieces {
-    std::set<std::pair<int, int>> grown;
-    void SetGrassBg(GameControl&, int x, int y) override { grown.insert({x, y}); }
-};
+using EffectsTest = SpecialsTest;
 
-struct EffectsTest : SpecialsTest {
-    std::shared_ptr<GrassRecorder> grass = std::make_shared<GrassRecorder>();
-    // For the levels started from now on.
-    void RecordGrass() { GameControl::SetSpecialServices(grass); }
-};
+// The cells with grass ground.
+std::set<std::pair<int, int>> GrassCells(const GameControl& gc) {
+    std::set<std::pair<int, int>> cells;
+    for (int x = 0; x < gc.Row_InMap; ++x)
+        for (int y = 0; y < gc.Col_InMap; ++y)
+            if (gc.GrassBg_Arr[x][y]) cells.insert({x, y});
+    return cells;
+}
 
 }  // namespace
 
@@ -211,7 +209,10 @@ TEST_F(EffectsTest, EffectsOnGrassSpreadItAlongTheirReach) {
         const char* name;
         std::pair<int, int> grassAt;
         std::function<void(GameControl&)> fire;
-        std::set<std::pair<int, int>> grown;
+        std::set<std::pair<int, int>> grass;  // afterwards, the first cell's included
+    };
+    const auto roof = [](int x, int y) {
+        return [x, y](GameControl& g) { g.Roof_Arr[x][y] = true; };
     };
     const Case cases[] = {
         {"a rocket on grass, its whole row",
@@ -225,20 +226,29 @@ TEST_F(EffectsTest, EffectsOnGrassSpreadItAlongTheirReach) {
         {"a column rocket off its grass, nothing",
          {2, 1},
          [](GameControl& g) { specials::MatchCol(g, 0, 0, true); },
-         {}},
-        {"a TNT on grass, its square",
+         {{2, 1}}},
+        {"a TNT on grass, its square but the kind piece",
          {0, 0},
          [](GameControl& g) { specials::MatchArea(g, 0, 0); },
-         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}},
+         {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}},
+        {"a roofed cell keeps it off",
+         {2, 0},
+         [roof](GameControl& g) {
+             roof(4, 0)(g);
+             specials::MatchRow(g, 2, 0, true);
+         },
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+        {"so does a kind piece",
+         {0, 1},
+         [](GameControl& g) { specials::MatchRow(g, 0, 1, true); },
+         {{0, 1}, {1, 1}, {3, 1}, {4, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RecordGrass();
-        ASSERT_TRUE(Start("B G Y P B\nY P G B Y"));
-        grass->grown.clear();
+        ASSERT_TRUE(Start("B G k P B\nY P G B Y"));
         gc->GrassBg_Arr[c.grassAt.first][c.grassAt.second] = true;
         c.fire(*gc);
-        EXPECT_EQ(grass->grown, c.grown);
+        EXPECT_EQ(GrassCells(*gc), c.grass);
     }
 }
 

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "LevelBot.h"
+
+namespace screens::test {
+namespace {
+
+// CI plays seeds 1 and 2 of every level; MATCH3_BOT_SEEDS=N plays seeds 1 to N (the full
+// check is MATCH3_BOT_SEEDS=10).
+int BotSeeds() {
+    const char* v = std::getenv("MATCH3_BOT_SEEDS");
+    const int n = v ? std::atoi(v) : 0;
+    return n >= 1 ? n : 2;
+}
+
+struct LevelBot : LevelBotTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelBot, EveryGameReachesTheWinOrTheLoseScreenWithoutATap) {
+    const int level = GetParam();
+    for (int seed = 1; seed <= BotSeeds(); ++seed) {
+        const BotGame game = PlayLevel(level, static_cast<uint64_t>(seed));
+        EXPECT_NE(game.end, GameEnd::Stalled)
+            << "level " << level << " seed " << seed << " stalled after " << game.moves
+            << " moves: " << game.detail;
+        engine.scenes.UnloadAll();
+        core::ResetSingletonsForTests();
+        level::test::ResetEndGlobals();
+    }
+}
+
+// Won by a combination of two specials, its harvest used to stop on the cell a propeller's
+// landing had cleared: the winning move's combination still held touch, and that landing falls
+// only while touch is on.
+TEST_F(LevelBotTest, AGameWonByACombinationHarvestsToItsWinScreen) {
+    const BotGame game = PlayLevel(20, 1);
+    EXPECT_EQ(game.end, GameEnd::Won) << game.detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelBot, ::testing::Range(1, 21),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace screens::test
