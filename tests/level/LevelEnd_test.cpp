@@ -196,13 +196,20 @@ TEST_F(LevelEndTest, AContinueGivesMovesAndBonusSpecialsByTheContinuesBefore) {
         int bought;  // continues bought before this one
         CallLog bonus;
         int boughtAfter;
+        const char* logged;  // until the bring-ins place them
     };
     const Case cases[] = {
-        {0, {"InitBoxList"}, 1},
-        {1, {"InitBoxList", "BringInRocket"}, 2},
-        {2, {"InitBoxList", "BringInRocket", "BringInTNT"}, 3},
-        {3, {"InitBoxList", "BringInLightball", "BringInTNT"}, 4},
-        {4, {"InitBoxList", "BringInLightball", "BringInLightball"}, 4},
+        {0, {"InitBoxList"}, 1, nullptr},
+        {1, {"InitBoxList", "BringInRocket"}, 2, "continue bonus: row rocket"},
+        {2, {"InitBoxList", "BringInRocket", "BringInTNT"}, 3, "continue bonus: row rocket, TNT"},
+        {3,
+         {"InitBoxList", "BringInLightball", "BringInTNT"},
+         4,
+         "continue bonus: light ball, TNT"},
+        {4,
+         {"InitBoxList", "BringInLightball", "BringInLightball"},
+         4,
+         "continue bonus: light ball, light ball"},
     };
     ASSERT_TRUE(Start(kBoard));
     for (const Case& c : cases) {
@@ -212,8 +219,13 @@ TEST_F(LevelEndTest, AContinueGivesMovesAndBonusSpecialsByTheContinuesBefore) {
         gc->CheckGameOver();
         engine.Run(1.8);
         Take();
+        logs.clear();
         screens->actions.continueAction();
         EXPECT_EQ(Only({"InitBoxList", "BringIn"}), c.bonus);
+        if (c.logged)
+            EXPECT_TRUE(Logged(c.logged));
+        else
+            EXPECT_FALSE(Logged("continue bonus"));
         EXPECT_EQ(gc->m_moveNum, 5);
         EXPECT_EQ(gc->m_reviveCount, c.boughtAfter);
         EXPECT_FALSE(gc->m_touchEnble) << "until the moves have flown to the counter";
