@@ -103,7 +103,10 @@ TEST_F(ScreensTest, TheVideoContinueGivesThreeMovesOnceTheAdWasWatchedToItsEnd) 
     engine.Run(4.9);
     EXPECT_EQ(gc->m_moveNum, 0) << "not before the countdown ends";
     EXPECT_TRUE(RunUntil([&] { return gc->m_moveNum == 3; }, 0.5));
-    EXPECT_EQ(gc->m_videoReviveCount, 1);
+    engine::Ref<FuhuoLayer> closing(screen);
+    ASSERT_TRUE(closing);
+    closing->m_freeBtn->VideoSuccess();  // a second reward reaching the closing screen
+    EXPECT_EQ(gc->m_videoReviveCount, 1) << "granted once";
     EXPECT_FALSE(Overlay("VideoLoad"));
     engine.Run(1.2);
     EXPECT_FALSE(Screen("FuhuoLayer"));
