@@ -17,6 +17,7 @@
 #include "level/LevelScene.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Platform.h"
+#include "platform/SdkBridge.h"
 #include "screens/LevelScreens.h"
 #include "screens/ScreenComponents.h"
 #include "specials/SpecialPieces.h"
@@ -82,6 +83,8 @@ void StartGame(engine::Engine& e, const AppOptions& options) {
         // The level scene plays the saved current level.
         auto& save = core::SaveManager::Instance();
         save.GetWalletData().curLevel = *options.level;
+        // The start scene is skipped, not the ads it starts: a video continue needs them.
+        platform::SdkBridge::Instance().InitSdks();
         e.scenes.Load("GameScene");
         return;
     }

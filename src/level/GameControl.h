@@ -123,6 +123,7 @@ public:
     std::vector<int> m_showList2;  // the same for colours only
     std::vector<int> m_fillColors;
     int m_levelCoins = 0;
+    int m_coinsInSave = 0;  // the part of m_levelCoins already added to the wallet
     int m_bookMultiplier = 1;
     int m_bookPoints = 0;
     int m_bookPiecesThisPass = 0, m_bookPieceX = 0, m_bookPieceY = 0;

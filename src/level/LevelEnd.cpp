@@ -71,6 +71,17 @@ void SetRoleAnimation(GameControl& gc, const char* clip) {
         anim->SetAnimation(0, clip, true);
 }
 
+// What the level earned since the last booking goes into the wallet at once, so that a game
+// ended during the harvest or on the win screen neither loses nor repeats a coin.
+void BookEarnedCoins(GameControl& gc) {
+    const int due = gc.m_levelCoins - gc.m_coinsInSave;
+    if (due <= 0) return;
+    auto& save = core::SaveManager::Instance();
+    save.AddCoin(due);
+    gc.m_coinsInSave += due;
+    save.RequestSave();
+}
+
 // The win in the save and in the controller, the same for a played and an immediate win.
 void BookWin(GameControl& gc) {
     const int level = core::GameGlobals::CurrentLevel;
@@ -88,6 +99,7 @@ void BookWin(GameControl& gc) {
     platform::AnalyticsService::Instance().OnLevelResult("level_win");
     core::LivesManager::Instance().AddLives(1);
     save.GetWalletData().curLevel += 1;
+    BookEarnedCoins(gc);
     save.RequestSave();
     gc.m_levelWon = true;
     gc.m_isWin = true;
@@ -210,6 +222,8 @@ bool CheckGameOver(GameControl& gc) {
         ShowFuhuoLayer(gc);
         return true;
     }
+    // The coins of the harvest's specials fired so far; what is left is paid at the win screen.
+    if (gc.m_levelWon && !gc.m_skipped) BookEarnedCoins(gc);
     if (gc.m_moveNum < 0) {
         if (HasSpecialOnBoard(gc))
             FireNextSpecial(gc);
@@ -332,9 +346,7 @@ void ShowWinLayer(GameControl& gc) {
     gc.m_levelCoins += (gc.m_moveNum + CountSpecials(gc)) * kCoinsPerLeftover;
     core::GameGlobals::WinCoins = gc.m_levelCoins;
     core::GameGlobals::BookPointsEarned *= gc.m_bookMultiplier;
-    auto& save = core::SaveManager::Instance();
-    save.AddCoin(core::GameGlobals::WinCoins);
-    save.RequestSave();
+    BookEarnedCoins(gc);
     core::AudioManager::Instance().PlaySound("ui_win");
     ScreenServices::Current().OpenWinLayer2();
 }

@@ -7,6 +7,10 @@
 // board fire one by one; 0.6 s after the last the win screen opens and every move and special
 // left pays 2 coins. A tap on the skip panel goes to the win screen at once.
 //
+// Every coin the level earns is in the wallet as soon as it is earned: the reward at the win,
+// a fired special's coins at the next settle step, the leftovers when the win screen opens.
+// The screens only show them (the win screen's doubling is its own grant).
+//
 // From the win on swaps, taps and tools are refused (m_isWin); touch itself stays on through
 // the harvest, whose direct clears (a propeller's landing) start their fall only while it is,
 // and is held with TouchHold::LevelEnd once the win screen opens.
@@ -43,6 +47,7 @@ void FireNextSpecial(GameControl& gc);
 void ChangeCoinTarget(GameControl& gc);
 // Once: ends the harvest and opens the win screen. A tap on the skip panel runs it.
 void OnSkipPanelClick(GameControl& gc);
+// Pays the moves and specials left, books what is not in the wallet yet, opens the screen.
 void ShowWinLayer(GameControl& gc);
 
 // Pieces with a special type on the board.

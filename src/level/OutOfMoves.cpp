@@ -1,6 +1,8 @@
 #include "level/OutOfMoves.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "core/AddStepCtrl.h"
@@ -76,29 +78,35 @@ engine::Node* FlySteps(GameControl& gc, const StepFlight& f) {
     return steps;
 }
 
-// The bonus specials of a bought continue, by the continues bought before it.
+// The bonus specials of a bought continue, by the continues bought before it (4 and more
+// alike). They go through the bring-in hooks, which place nothing until the pre-level
+// bring-ins are built; the log line keeps what was given.
+struct BonusPiece {
+    const char* name;
+    void (SpecialServices::*bringIn)(GameControl&, SpecialServices::BoxList&);
+};
+constexpr BonusPiece kRocket{"row rocket", &SpecialServices::BringInRocket};
+constexpr BonusPiece kTnt{"TNT", &SpecialServices::BringInTNT};
+constexpr BonusPiece kLightball{"light ball", &SpecialServices::BringInLightball};
+constexpr std::array<std::array<const BonusPiece*, 2>, kMaxPaidBonus + 1> kBonus{{
+    {nullptr, nullptr},
+    {&kRocket, nullptr},
+    {&kRocket, &kTnt},
+    {&kLightball, &kTnt},
+    {&kLightball, &kLightball},
+}};
+
 void PlaceBonus(GameControl& gc, int bought) {
     SpecialServices& s = gc.Specials();
     SpecialServices::BoxList list = s.InitBoxList(gc);
-    switch (std::min(bought, kMaxPaidBonus)) {
-        case 1:
-            s.BringInRocket(gc, list);
-            break;
-        case 2:
-            s.BringInRocket(gc, list);
-            s.BringInTNT(gc, list);
-            break;
-        case 3:
-            s.BringInLightball(gc, list);
-            s.BringInTNT(gc, list);
-            break;
-        case 4:
-            s.BringInLightball(gc, list);
-            s.BringInLightball(gc, list);
-            break;
-        default:
-            break;
+    std::string given;
+    for (const BonusPiece* piece :
+         kBonus[static_cast<size_t>(std::clamp(bought, 0, kMaxPaidBonus))]) {
+        if (!piece) continue;
+        (s.*piece->bringIn)(gc, list);
+        given += given.empty() ? piece->name : std::string(", ") + piece->name;
     }
+    if (!given.empty()) core::GameLog::Log("continue bonus: " + given);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameGlobals.h"
+#include "core/GameLog.h"
 #include "core/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
@@ -60,6 +61,11 @@ void FuhuoLayer::Awake() {
     };
     bind(m_playBtn, &FuhuoLayer::OnPlayClick);
     bind(m_closeBtn, &FuhuoLayer::OnCloseClick);
+    // The ad plays through the button; its reward comes back here.
+    if (m_freeBtn)
+        m_freeBtn->completeAction.AddListener([self] {
+            if (self.Alive()) self->VideoSuccess();
+        });
     SetActive(m_panel2, false);
 }
 
@@ -80,13 +86,7 @@ void FuhuoLayer::SetFuhuoNum(int bought, int videoUsed) {
     videoFuhuoNum = videoUsed;
     if (textPrice) textPrice->text = std::to_string(PriceOf(bought));
     // One video continue per level.
-    if (m_freeBtn) {
-        m_freeBtn->node().SetActive(videoUsed <= 0);
-        if (videoUsed <= 0)
-            m_freeBtn->completeAction.AddListener([self = engine::Ref<FuhuoLayer>(this)] {
-                if (self.Alive()) self->VideoSuccess();
-            });
-    }
+    if (m_freeBtn) m_freeBtn->node().SetActive(videoUsed <= 0);
     ShowBonus(bought);
     const int fails = core::SaveManager::Instance().GetGameProgress().levelFailCount;
     const int moves = level::ContinueMoves(fails);
@@ -122,17 +122,26 @@ void FuhuoLayer::OnPlayClick() {
     auto& save = core::SaveManager::Instance();
     if (save.GetWalletData().coin < price) {
         core::AudioManager::Instance().PlaySoundAndVibrate("button");
-        engine::Node* shop =
-            engine::Engine::Current().Resources().Instantiate(kShopPath, node().Parent());
-        if (auto* screen = shop ? shop->GetComponent<core::BaseUI>() : nullptr) {
-            screen->preObj = &node();
-            node().SetActive(false);
-        }
+        OpenShop();
         return;
     }
     save.AddCoin(-price);
     save.RequestSave();
     Decide(continueAction);
+}
+
+void FuhuoLayer::OpenShop() {
+    engine::Node* shop =
+        engine::Engine::Current().Resources().Instantiate(kShopPath, node().Parent());
+    auto* screen = shop ? shop->GetComponent<core::BaseUI>() : nullptr;
+    if (!screen) {
+        core::GameLog::Error(std::string("FuhuoLayer: the shop ") + kShopPath + " did not open");
+        if (shop) shop->Destroy();
+        return;
+    }
+    // The shop hands back to this screen when it closes.
+    screen->preObj = &node();
+    node().SetActive(false);
 }
 
 void FuhuoLayer::VideoSuccess() {

@@ -1,6 +1,7 @@
 #pragma once
 // The continue screen "UI/layer/FuhuoLayer", opened by the level 1.7 s after it ran out of
-// moves. It sells the next continue for coins (900 to 4900 by the continues already bought),
+// moves. It sells the next continue for coins (900 to 4900 by the continues already bought;
+// without enough coins the button opens the shop "UI/layer/ShopLayer" and the screen waits),
 // offers one continue per level for a rewarded video, and gives the level up on its close
 // button, after a warning when a win streak or collection points would be lost. Whatever the
 // player decides runs the level's action for it once, and the screen closes.
@@ -60,6 +61,8 @@ protected:
 private:
     // Runs the action once and closes; false when the player already decided.
     bool Decide(const std::function<void()>& action);
+    // Over this screen, which is hidden until the shop closes.
+    void OpenShop();
     void ShowBonus(int bought);
     bool decided_ = false;
     bool warned_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -63,4 +65,19 @@ TEST(LevelEndE2E, TheFirstLevelPlayedToItsEndOpensTheWinOrTheContinueScreen) {
               (nlohmann::json{{"ok", true}}));
     game.Ask("wait 1");
     EXPECT_EQ(game.Ask("state")["scene"], "MainScene");
+}
+
+TEST(LevelEndE2E, ALevelOpenedFromTheCommandLineHasTheRewardedAdItsVideoContinueShows) {
+    const auto dir = FreshDataDir();
+    const auto run = RunHeadless("wait 1.5\n", "--level 2", dir);
+    ASSERT_EQ(run.exitCode, 0);
+    bool loaded = false;
+    std::ifstream log(dir / "analytics.jsonl");
+    for (std::string line; std::getline(log, line);) {
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.value("name", "") == "adv_cache" && j["data"].value("adv_type", "") == "reward_adv")
+            loaded = loaded || j["data"].value("is_adv_cache_finish", 0) == 1;
+    }
+    EXPECT_TRUE(loaded) << "the ad SDK starts without the start scene too";
+    std::filesystem::remove_all(dir);
 }

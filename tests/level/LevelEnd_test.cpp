@@ -76,6 +76,7 @@ TEST_F(LevelEndTest, AWinBooksItsRewardOnce) {
         const int current = core::GameGlobals::CurrentLevel;
         save.GetWalletData().energy = 3;
         save.GetGloryData().getExp = 0;
+        const int coinsBefore = save.GetWalletData().coin;
         core::GameGlobals::GloryPassOpened = c.passOpen;
         gc->m_targetCounts = c.left;
         if (c.goals[0].type == 17) gc->m_moveNum = 0;
@@ -86,6 +87,7 @@ TEST_F(LevelEndTest, AWinBooksItsRewardOnce) {
         EXPECT_EQ(gc->m_bookMultiplier, c.bookMultiplier);
         EXPECT_EQ(save.GetWalletData().curLevel, current + 1);
         EXPECT_EQ(save.GetWalletData().energy, 4) << "one life back";
+        EXPECT_EQ(save.GetWalletData().coin, coinsBefore + c.coins) << "in the wallet at once";
         EXPECT_TRUE(save.SavePending());
         EXPECT_TRUE(gc->m_levelWon && gc->m_isWin && core::GameGlobals::ReturnFromWin);
 
@@ -94,7 +96,77 @@ TEST_F(LevelEndTest, AWinBooksItsRewardOnce) {
         EXPECT_EQ(gc->m_levelCoins, c.coins);
         EXPECT_EQ(save.GetWalletData().curLevel, current + 1);
         EXPECT_EQ(save.GetWalletData().energy, 4);
+        EXPECT_EQ(save.GetWalletData().coin, coinsBefore + c.coins);
     }
+}
+
+TEST_F(LevelEndTest, AGameEndedDuringTheHarvestKeepsTheCoinsEarnedSoFar) {
+    struct Case {
+        const char* name;
+        double endAt;    // seconds after the win
+        int firedCoins;  // paid by specials fired before the end
+        int savedCoins;  // on top of the coins before the level
+    };
+    const Case cases[] = {
+        {"during the level-complete effect", 1.0, 0, 100},
+        {"while moves turn into specials", 3.6, 0, 100},
+        {"after a special has fired and its cascade settled", 5.0, 6, 106},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapData level = LevelFromPicture(kBoard);
+        level.difficulty = 1;
+        level.move = 3;
+        ASSERT_TRUE(Start(level));
+        auto& save = core::SaveManager::Instance();
+        const int coinsBefore = save.GetWalletData().coin;
+        const int levelBefore = save.GetWalletData().curLevel;
+        gc->m_targetCounts = {0};
+        ASSERT_TRUE(gc->CheckGameOver());
+        engine.Run(c.endAt);
+        if (c.firedCoins > 0) {
+            ASSERT_LT(gc->m_moveNum, 0) << "the specials fire";
+            gc->m_levelCoins += c.firedCoins;  // as the clear pass pays a fired special
+            gc->CheckGameOver();               // its settle step
+            engine.Run(0.2);
+        }
+        EXPECT_FALSE(gc->m_outOfMovesShown) << "the win screen is not open yet";
+
+        // The game is gone without a word: the save on disk is all that is left.
+        engine.scenes.UnloadAll();
+        core::SaveManager reloaded;
+        reloaded.Load();
+        EXPECT_EQ(reloaded.GetWalletData().coin, coinsBefore + c.savedCoins);
+        EXPECT_EQ(reloaded.GetWalletData().curLevel, levelBefore + 1);
+    }
+}
+
+TEST_F(LevelEndTest, TheWinScreenBooksOnlyWhatTheWalletDoesNotHoldYet) {
+    MapData level = LevelFromPicture(kBoard);
+    level.move = 2;
+    ASSERT_TRUE(Start(level));
+    auto& wallet = core::SaveManager::Instance().GetWalletData();
+    const int coinsBefore = wallet.coin;
+    gc->m_targetCounts = {0};
+    gc->CheckGameOver();
+    EXPECT_EQ(wallet.coin, coinsBefore + 10);
+    engine.Run(3.0 + 0.15 * 2 + 0.6);
+    ASSERT_EQ(CountSpecials(*gc), 2);
+    gc->m_levelCoins += 4;  // a special fired and paid
+    gc->CheckGameOver();
+    gc->CheckGameOver();
+    EXPECT_EQ(wallet.coin, coinsBefore + 14) << "each coin once";
+
+    // The tap: the move and the two specials still standing pay 2 each.
+    OnSkipPanelClick(*gc);
+    EXPECT_EQ(core::GameGlobals::WinCoins, 10 + 4 + 2 * (gc->m_moveNum + 2));
+    EXPECT_EQ(wallet.coin, coinsBefore + core::GameGlobals::WinCoins);
+
+    // A special still firing after the tap pays nothing more.
+    gc->m_levelCoins += 2;
+    gc->CheckGameOver();
+    OnSkipPanelClick(*gc);
+    EXPECT_EQ(wallet.coin, coinsBefore + core::GameGlobals::WinCoins);
 }
 
 TEST_F(LevelEndTest, OutOfMovesTheBannerShowsAndTheContinueScreenFollows) {
@@ -124,13 +196,20 @@ TEST_F(LevelEndTest, AContinueGivesMovesAndBonusSpecialsByTheContinuesBefore) {
         int bought;  // continues bought before this one
         CallLog bonus;
         int boughtAfter;
+        const char* logged;  // until the bring-ins place them
     };
     const Case cases[] = {
-        {0, {"InitBoxList"}, 1},
-        {1, {"InitBoxList", "BringInRocket"}, 2},
-        {2, {"InitBoxList", "BringInRocket", "BringInTNT"}, 3},
-        {3, {"InitBoxList", "BringInLightball", "BringInTNT"}, 4},
-        {4, {"InitBoxList", "BringInLightball", "BringInLightball"}, 4},
+        {0, {"InitBoxList"}, 1, nullptr},
+        {1, {"InitBoxList", "BringInRocket"}, 2, "continue bonus: row rocket"},
+        {2, {"InitBoxList", "BringInRocket", "BringInTNT"}, 3, "continue bonus: row rocket, TNT"},
+        {3,
+         {"InitBoxList", "BringInLightball", "BringInTNT"},
+         4,
+         "continue bonus: light ball, TNT"},
+        {4,
+         {"InitBoxList", "BringInLightball", "BringInLightball"},
+         4,
+         "continue bonus: light ball, light ball"},
     };
     ASSERT_TRUE(Start(kBoard));
     for (const Case& c : cases) {
@@ -140,8 +219,13 @@ TEST_F(LevelEndTest, AContinueGivesMovesAndBonusSpecialsByTheContinuesBefore) {
         gc->CheckGameOver();
         engine.Run(1.8);
         Take();
+        logs.clear();
         screens->actions.continueAction();
         EXPECT_EQ(Only({"InitBoxList", "BringIn"}), c.bonus);
+        if (c.logged)
+            EXPECT_TRUE(Logged(c.logged));
+        else
+            EXPECT_FALSE(Logged("continue bonus"));
         EXPECT_EQ(gc->m_moveNum, 5);
         EXPECT_EQ(gc->m_reviveCount, c.boughtAfter);
         EXPECT_FALSE(gc->m_touchEnble) << "until the moves have flown to the counter";
@@ -204,11 +288,13 @@ TEST_F(LevelEndTest, TheTestModesImmediateWinBooksTheWinOnceWithoutPlaying) {
     ASSERT_TRUE(Start(kBoard));
     auto& wallet = core::SaveManager::Instance().GetWalletData();
     const int current = wallet.curLevel;
+    const int coins = wallet.coin;
     ImmediateWin(*gc);
     ImmediateWin(*gc);
     EXPECT_TRUE(gc->m_levelWon);
     EXPECT_EQ(wallet.curLevel, current + 1);
     EXPECT_EQ(gc->m_levelCoins, 10);
+    EXPECT_EQ(wallet.coin, coins + 10);
     engine.Run(0.6);
     EXPECT_TRUE(gc->m_logoObj) << "the level-complete effect follows";
 }

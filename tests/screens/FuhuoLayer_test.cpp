@@ -64,6 +64,7 @@ TEST_F(ScreensTest, ABoughtContinueTakesItsPriceAndPlayGoesOn) {
             EXPECT_EQ(wallet.coin, c.coins);
             EXPECT_EQ(gc->m_moveNum, 0);
             EXPECT_TRUE(Screen("FuhuoLayer")) << "the screen stays";
+            EXPECT_TRUE(Screen("ShopLayer")) << "over it, the shop";
             EXPECT_FALSE(gc->m_touchEnble);
             continue;
         }
@@ -76,23 +77,115 @@ TEST_F(ScreensTest, ABoughtContinueTakesItsPriceAndPlayGoesOn) {
     }
 }
 
-TEST_F(ScreensTest, TheVideoContinueIsOfferedOncePerLevel) {
+TEST_F(ScreensTest, TheVideoContinueGivesThreeMovesOnceTheAdWasWatchedToItsEnd) {
     ASSERT_TRUE(Start(kBoard));
+    ASSERT_TRUE(LoadAds());
     LoseTheMoves();
     auto* screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
     ASSERT_TRUE(screen);
-    screen->m_freeBtn->VideoSuccess();  // the ad was watched to its end
-    screen->m_freeBtn->VideoSuccess();
-    engine.Run(1.2);
-    EXPECT_EQ(gc->m_moveNum, 3);
-    EXPECT_EQ(gc->m_videoReviveCount, 1);
-    EXPECT_TRUE(gc->m_touchEnble);
 
+    // Closed before the countdown ends: no reward, the player still decides.
+    Click(screen->m_freeBtn->GetNode());
+    ASSERT_TRUE(Ad());
+    EXPECT_TRUE(Overlay("VideoLoad"));
+    engine.Run(2);
+    Click(Ad()->Find("CloseBtn"));
+    engine.Run(1.2);
+    EXPECT_FALSE(Ad());
+    EXPECT_FALSE(Overlay("VideoLoad"));
+    EXPECT_EQ(gc->m_moveNum, 0);
+    EXPECT_EQ(ScreenOf<FuhuoLayer>("FuhuoLayer"), screen) << "the screen waits";
+    EXPECT_FALSE(gc->m_touchEnble);
+
+    // Watched to its end (the other loader has loaded meanwhile).
+    Click(screen->m_freeBtn->GetNode());
+    ASSERT_TRUE(Ad());
+    engine.Run(4.9);
+    EXPECT_EQ(gc->m_moveNum, 0) << "not before the countdown ends";
+    EXPECT_TRUE(RunUntil([&] { return gc->m_moveNum == 3; }, 0.5));
+    engine::Ref<FuhuoLayer> closing(screen);
+    ASSERT_TRUE(closing);
+    closing->m_freeBtn->VideoSuccess();  // a second reward reaching the closing screen
+    EXPECT_EQ(gc->m_videoReviveCount, 1) << "granted once";
+    EXPECT_FALSE(Overlay("VideoLoad"));
+    engine.Run(1.2);
+    EXPECT_FALSE(Screen("FuhuoLayer"));
+    EXPECT_TRUE(gc->m_touchEnble) << "play goes on";
+    EXPECT_EQ(gc->m_moveText->text, "3");
+
+    // Once per level, and it is not a bought one.
     LoseTheMoves();
     screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->m_freeBtn->node().ActiveSelf());
-    EXPECT_EQ(screen->textPrice->text, "900") << "a video continue is not a bought one";
+    EXPECT_EQ(screen->textPrice->text, "900");
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(ScreensTest, WithoutAReadyAdTheVideoContinueOnlyShowsTheToast) {
+    ASSERT_TRUE(Start(kBoard));
+    LoseTheMoves();
+    auto* screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
+    ASSERT_TRUE(screen);
+    Click(screen->m_freeBtn->GetNode());
+    EXPECT_TRUE(Overlay("GuidePanel"));
+    EXPECT_FALSE(Overlay("VideoLoad"));
+    engine.Run(6);
+    EXPECT_EQ(gc->m_moveNum, 0);
+    EXPECT_EQ(ScreenOf<FuhuoLayer>("FuhuoLayer"), screen);
+    EXPECT_TRUE(screen->m_freeBtn->node().ActiveSelf()) << "it can be tried again";
+}
+
+TEST_F(ScreensTest, WithoutTheCoinsThePayButtonOpensTheShopAndTheContinueScreenWaits) {
+    ASSERT_TRUE(Start(kBoard));
+    auto& wallet = core::SaveManager::Instance().GetWalletData();
+    wallet.coin = 899;
+    LoseTheMoves();
+    auto* screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
+    ASSERT_TRUE(screen);
+    Click(screen->m_playBtn->GetNode());
+    engine.Run(0.3);
+    engine::Node* shop = Screen("ShopLayer");
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(shop->ActiveInHierarchy());
+    EXPECT_FALSE(screen->node().ActiveSelf()) << "hidden under the shop";
+    EXPECT_EQ(wallet.coin, 899);
+    EXPECT_EQ(gc->m_moveNum, 0);
+
+    // The shop's close button hands back to the continue screen.
+    Click(shop->Find("bg/m_closeBtn"));
+    engine.Run(0.3);
+    EXPECT_FALSE(Screen("ShopLayer"));
+    ASSERT_EQ(ScreenOf<FuhuoLayer>("FuhuoLayer"), screen);
+    EXPECT_TRUE(screen->node().ActiveSelf());
+
+    // With the coins (bought elsewhere) the same button buys the continue.
+    wallet.coin = 1000;
+    Click(screen->m_playBtn->GetNode());
+    engine.Run(1.2);
+    EXPECT_EQ(wallet.coin, 100);
+    EXPECT_EQ(gc->m_moveNum, 5);
+    EXPECT_FALSE(Screen("FuhuoLayer"));
+    EXPECT_TRUE(gc->m_touchEnble);
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(ScreensTest, ABoughtContinuesBonusPiecesAreLoggedUntilBringInsPlaceThem) {
+    ASSERT_TRUE(Start(kBoard));
+    auto& wallet = core::SaveManager::Instance().GetWalletData();
+    wallet.coin = 10000;
+    for (int bought = 0; bought < 3; ++bought) {
+        LoseTheMoves();
+        auto* screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
+        ASSERT_TRUE(screen);
+        Click(screen->m_playBtn->GetNode());
+        engine.Run(1.2);
+        EXPECT_EQ(gc->m_moveNum, 5);
+        EXPECT_TRUE(gc->m_touchEnble);
+    }
+    EXPECT_TRUE(Logged("continue bonus: row rocket"));
+    EXPECT_TRUE(Logged("continue bonus: row rocket, TNT"));
+    EXPECT_EQ(wallet.coin, 10000 - 900 - 1900 - 2900);
 }
 
 TEST_F(ScreensTest, GivingUpWarnsWhatWouldBeLostThenOpensTheLoseScreen) {

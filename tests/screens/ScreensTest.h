@@ -15,7 +15,9 @@
 #include "level/LevelEndTest.h"
 #include "level/MoveTest.h"
 #include "level/ScreenServices.h"
+#include "platform/AdsManager.h"
 #include "platform/Platform.h"
+#include "platform/TestAd.h"
 #include "screens/LevelScreens.h"
 #include "screens/ScreenComponents.h"
 #include "specials/SpecialPieces.h"
@@ -125,6 +127,23 @@ struct ScreensTest : level::test::MoveTest {
             engine.Frame(engine::Engine::kStep);
         }
         return done();
+    }
+
+    // The test ad network started and its first rewarded ad loaded (1 s by default).
+    bool LoadAds() {
+        platform::AdsManager::Instance().Init();
+        engine.Run(1.2);
+        return platform::AdsManager::Instance().HasRewardAd();
+    }
+    // The test ad on screen, or null.
+    engine::Node* Ad() {
+        engine::Node* canvas = engine.scenes.Persistent().Find(platform::TestAd::kCanvas);
+        return canvas ? canvas->Find("TestAd") : nullptr;
+    }
+    // An overlay over the screens ("VideoLoad", the toast "GuidePanel"), or null.
+    engine::Node* Overlay(const char* name) const {
+        engine::Node* root = core::GameGlobals::UIRoot2.Get();
+        return root ? root->Find(name) : nullptr;
     }
 
     // The level out of moves with its goal open: the banner now, the continue screen 1.7 s on.

@@ -7,11 +7,11 @@ using namespace screens::test;
 
 TEST_F(ScreensTest, TheEndOfLevelTemplatesOpenWithoutAnError) {
     ASSERT_TRUE(Start("R G B\nG B R"));
-    const char* paths[] = {"UI/layer/OutOfMove",        "UI/layer/FuhuoLayer",
-                           "UI/layer/LoseLayer",        "UI/layer/WinLayer2",
-                           "game_prefabs/logoAnim",     "game_prefabs/FireWork",
-                           "game_prefabs/Add5Step",     "game_prefabs/Add3Step",
-                           "game_prefabs/dronekPrefab", "target/Image"};
+    const char* paths[] = {
+        "UI/layer/OutOfMove",        "UI/layer/FuhuoLayer",   "UI/layer/LoseLayer",
+        "UI/layer/WinLayer2",        "UI/layer/ShopLayer",    "game_prefabs/logoAnim",
+        "game_prefabs/FireWork",     "game_prefabs/Add5Step", "game_prefabs/Add3Step",
+        "game_prefabs/dronekPrefab", "target/Image"};
     for (const char* path : paths) {
         engine::Node* n = engine.Resources().Instantiate(path, core::GameGlobals::UIRoot.Get());
         ASSERT_TRUE(n) << path;

@@ -154,3 +154,76 @@ TEST_F(ScreensTest, TheWinScreenCountsTheCoinsUpOffersToDoubleThemAndLeavesForTh
     engine.Run(1);
     EXPECT_EQ(engine.scenes.Active()->Name(), "MainScene");
 }
+
+TEST_F(ScreensTest, TheSaveHoldsTheWinsCoinsOnceAndTheWatchedDoublingOnce) {
+    struct Case {
+        const char* name;
+        bool watch;
+        int factor;  // of the win's coins, in the save
+    };
+    const Case cases[] = {{"the game ends on the win screen", false, 1},
+                          {"the doubling is watched, then the game ends", true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapData level = LevelFromPicture(kPlain);
+        level.move = 2;
+        ASSERT_TRUE(Start(level));
+        if (!platform::AdsManager::Instance().HasRewardAd()) {
+            ASSERT_TRUE(LoadAds());
+        }
+        auto& save = core::SaveManager::Instance();
+        const int coinsBefore = save.GetWalletData().coin;
+        gc->m_targetCounts = {0};
+        gc->CheckGameOver();
+        ASSERT_TRUE(RunUntil([&] { return Screen("WinLayer2") != nullptr; }, 20));
+        const int coins = core::GameGlobals::WinCoins;
+        EXPECT_GE(coins, 10);
+        auto* win = ScreenOf<screens::WinLayer2>("WinLayer2");
+        ASSERT_TRUE(win);
+        if (c.watch) {
+            Click(win->m_videoButton->GetNode());
+            ASSERT_TRUE(Ad());
+            engine.Run(5.5);
+            EXPECT_FALSE(Ad());
+            EXPECT_FALSE(win->m_doubleBg->ActiveSelf()) << "offered once";
+            win->VideoSuccess();
+            EXPECT_EQ(core::GameGlobals::WinCoins, 2 * coins);
+        }
+        engine.Run(0.5);
+        EXPECT_EQ(save.GetWalletData().coin, coinsBefore + c.factor * coins);
+
+        engine.scenes.UnloadAll();
+        core::SaveManager reloaded;
+        reloaded.Load();
+        EXPECT_EQ(reloaded.GetWalletData().coin, coinsBefore + c.factor * coins);
+    }
+}
+
+TEST_F(ScreensTest, AGameEndedWhileTheHarvestFiresKeepsTheCoinsOfEveryCascadeThatSettled) {
+    MapData level = LevelFromPicture(kPlain);
+    level.move = 3;
+    ASSERT_TRUE(Start(level));
+    auto& save = core::SaveManager::Instance();
+    const int coinsBefore = save.GetWalletData().coin;
+    gc->m_targetCounts = {0};
+    gc->CheckGameOver();
+    // The first special has fired and a settle step has followed it.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return !harvest->fired.empty() && !timed->settles.empty() &&
+                   timed->settles.back() > harvest->fired[0].time;
+        },
+        10));
+    ASSERT_FALSE(Screen("WinLayer2"));
+    const int earned = gc->m_levelCoins;
+    EXPECT_GT(earned, 10) << "the fired special paid";
+    engine.Run(0.2);
+
+    engine.scenes.UnloadAll();
+    core::SaveManager reloaded;
+    reloaded.Load();
+    // Each settle step books what the passes before it paid; a pass still running may not be.
+    EXPECT_GE(reloaded.GetWalletData().coin,
+              coinsBefore + 10 + HarvestCoins(harvest->builds[0].type));
+    EXPECT_LE(reloaded.GetWalletData().coin, coinsBefore + earned);
+}
