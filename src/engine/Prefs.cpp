@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -13,13 +13,18 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 Prefs::Prefs(fs::path file) : file_(std::move(file)) {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (in.bad() || !parsed.is_object()) {
+    if (file_.empty()) return;
+    FileRead read = ReadWholeFile(file_);
+    if (!read.exists) return;
+    if (read.notRegular || !read.Ok()) {
+        // Nothing of ours to set aside: the settings live in memory and each store says why
+        // it cannot replace the path.
+        LogError("Prefs: " + file_.string() + " " + read.fault + "; settings start empty");
+        return;
+    }
+    json parsed = json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_object()) {
+        std::error_code ec;
         const fs::path aside = file_.string() + ".damaged";
         fs::rename(file_, aside, ec);
         LogError("Prefs: " + file_.string() + " is not a JSON object; settings start empty" +
@@ -108,7 +113,10 @@ void Prefs::Store() {
     }
     std::error_code ec;
     fs::rename(temp, file_, ec);
-    if (ec) LogError("Prefs: cannot replace " + file_.string() + ": " + ec.message());
+    if (ec) {
+        LogError("Prefs: cannot replace " + file_.string() + ": " + ec.message());
+        fs::remove(temp, ec);
+    }
 }
 
 }  // namespace engine
