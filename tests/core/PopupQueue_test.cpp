@@ -172,7 +172,7 @@ TEST_F(PopupQueueTest, TheLevelStartScreenJoinsTheWindowQueue) {
 }
 
 TEST_F(PopupQueueTest, AKindWhoseScreenCannotBeMadeLeavesTheQueueAndHoldsBackNothing) {
-    std::filesystem::remove(res / "UI/layer/WelcomeGift.json");
+    WriteTemplate("UI/layer/WelcomeGift", {{"components", {{{"type", "NoSuchScreen"}}}}});
     engine.AddResourceDir(res);  // forget the parsed templates
     Pops().popLists = {Kind::WelcomeGift, Kind::Daily};
     Raise(PopCondition::login);
