@@ -16,18 +16,22 @@ Prefs::Prefs(fs::path file) : file_(std::move(file)) {
     if (file_.empty()) return;
     FileRead read = ReadWholeFile(file_);
     if (!read.exists) return;
-    if (read.notRegular || !read.Ok()) {
+    if (read.notRegular) {
         // Nothing of ours to set aside: the settings live in memory and each store says why
         // it cannot replace the path.
         LogError("Prefs: " + file_.string() + " " + read.fault + "; settings start empty");
         return;
     }
-    json parsed = json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+    json parsed = read.Ok() ? json::parse(read.bytes, nullptr, /*allow_exceptions=*/false)
+                            : json(json::value_t::discarded);
     if (!parsed.is_object()) {
+        // Kept for inspection; the next store writes a fresh file in its place.
         std::error_code ec;
         const fs::path aside = file_.string() + ".damaged";
         fs::rename(file_, aside, ec);
-        LogError("Prefs: " + file_.string() + " is not a JSON object; settings start empty" +
+        LogError("Prefs: " + file_.string() + " " +
+                 (read.Ok() ? std::string("is not a JSON object") : read.fault) +
+                 "; settings start empty" +
                  (ec ? " (could not set it aside: " + ec.message() + ")"
                      : " (kept as " + aside.string() + ")"));
         return;
