@@ -27,7 +27,7 @@ bool AttributionAllowed(std::string_view region, std::string_view country) {
 
 int WelcomeBackTier(int daysAway, const std::array<int, 4>& t) {
     for (int tier = 3; tier >= 0; --tier)
-        if (daysAway > t[static_cast<size_t>(tier)] + 1) return tier;
+        if (int64_t{daysAway} > int64_t{t[static_cast<size_t>(tier)]} + 1) return tier;
     return -1;
 }
 

@@ -53,24 +53,16 @@ bool BootGame(engine::Engine&, std::string& error) {
     return true;
 }
 
-void FlushGame() { core::SaveManager::Instance().Flush(); }
-
-namespace {
-bool InStartScene() {
-    return engine::Engine::Current().scenes.ActiveName() == "StartScene";
+void FlushGame() {
+    core::SaveManager::Instance().Flush();
 }
-}  // namespace
 
 void GameFocusChanged(bool focused) {
-    if (!InStartScene()) return;
-    if (focused)
-        core::GameGlobals::SessionStartTime = core::Date::Now();
-    else
-        platform::AnalyticsService::Instance().OnAppClose();
+    if (StartScene* start = StartScene::Loaded()) start->OnApplicationFocus(focused);
 }
 
 void GameQuitting() {
-    if (InStartScene()) platform::AnalyticsService::Instance().OnAppClose();
+    if (StartScene* start = StartScene::Loaded()) start->OnApplicationQuit();
 }
 
 namespace {
@@ -91,7 +83,9 @@ void StartGame(engine::Engine& e, const AppOptions& options) {
     e.scenes.Load("StartScene");
 }
 
-void StopGame() { g_backend.reset(); }
+void StopGame() {
+    g_backend.reset();
+}
 
 GameProbes MakeGameProbes(engine::Engine&) {
     GameProbes p;

@@ -5,7 +5,6 @@
 #include "app/BootRules.h"
 #include "app/CountryCheck.h"
 #include "app/EmbeddedBackend.h"
-#include "server/BackendServer.h"
 #include "core/BundleCache.h"
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
@@ -18,17 +17,28 @@
 #include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigData.h"
 #include "platform/SdkBridge.h"
+#include "server/BackendServer.h"
 
 namespace {
 
 // The attribution SDK's start-up object, created once the country check allows it.
 constexpr const char* kAttributionStart = "sdk/AttributionStart";
 
-int SavedLevel() { return core::SaveManager::Instance().GetWalletData().curLevel; }
+int SavedLevel() {
+    return core::SaveManager::Instance().GetWalletData().curLevel;
+}
+
+// Empty as soon as the scene's objects are destroyed.
+engine::Ref<StartScene>& LoadedSlot() {
+    static engine::Ref<StartScene> slot;
+    return slot;
+}
 
 }  // namespace
 
-void LoadBarCtrl::Awake() { height_ = node().size.y; }
+void LoadBarCtrl::Awake() {
+    height_ = node().size.y;
+}
 
 void LoadBarCtrl::SetPercent(float p) {
     fraction_ = std::min(p, 1.f);
@@ -45,6 +55,27 @@ void StartScene::Fields(engine::FieldBinder& b) {
     b("m_logo", m_logo);
     b("m_loading", m_loading);
     b("m_loadBar", m_loadBar);
+}
+
+StartScene* StartScene::Loaded() {
+    StartScene* s = LoadedSlot().Get();
+    engine::Scene* scene = s ? s->node().GetScene() : nullptr;
+    return scene && !scene->IsUnloading() ? s : nullptr;
+}
+
+void StartScene::Awake() {
+    LoadedSlot() = engine::Ref<StartScene>(this);
+}
+
+void StartScene::OnApplicationFocus(bool focused) {
+    if (focused)
+        core::GameGlobals::SessionStartTime = core::Date::Now();
+    else
+        platform::AnalyticsService::Instance().OnAppClose();
+}
+
+void StartScene::OnApplicationQuit() {
+    platform::AnalyticsService::Instance().OnAppClose();
 }
 
 void StartScene::Start() {
@@ -141,12 +172,12 @@ void StartScene::FetchNetworkDate(const std::string& url) {
 void StartScene::CheckWelcomeBack() {
     auto& save = core::SaveManager::Instance();
     auto& progress = save.GetGameProgress();
-    core::GameGlobals::DaysAway = WholeDaysBetween(progress.Last_Login_time, core::GameGlobals::LoginTime);
+    core::GameGlobals::DaysAway =
+        WholeDaysBetween(progress.Last_Login_time, core::GameGlobals::LoginTime);
     const auto& remote = platform::RemoteConfigData::Instance();
-    core::GameGlobals::WelcomeBackTier =
-        WelcomeBackTier(core::GameGlobals::DaysAway,
-                        {remote.AwardBackQuitTime1, remote.AwardBackQuitTime2,
-                         remote.AwardBackQuitTime3, remote.AwardBackQuitTime4});
+    core::GameGlobals::WelcomeBackTier = WelcomeBackTier(
+        core::GameGlobals::DaysAway, {remote.AwardBackQuitTime1, remote.AwardBackQuitTime2,
+                                      remote.AwardBackQuitTime3, remote.AwardBackQuitTime4});
     if (core::GameGlobals::WelcomeBackTier >= 0)
         core::UIPopManager::Instance().AddPopList(core::UIPopManager::PopupKind::WelcomeGift);
     progress.Last_Login_time = core::GameGlobals::LoginTime;

@@ -44,7 +44,16 @@ public:
     // Whether the attribution SDK was started in this launch.
     bool AttributionStarted() const { return attributionStarted_; }
 
+    // The app's focus and quit while this scene is loaded (no other scene has them): losing
+    // the focus or quitting ends the analytics session ("close_app"), gaining the focus
+    // starts a new one.
+    void OnApplicationFocus(bool focused);
+    void OnApplicationQuit();
+    // The controller of the loaded start scene; null while another scene is loaded.
+    static StartScene* Loaded();
+
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -9,6 +9,7 @@
 #include "core/CoinAni.h"
 #include "core/CoinBar.h"
 #include "core/GuideTip.h"
+#include "core/LifeMgr.h"
 #include "core/LoadingLayer.h"
 #include "core/MessageBox.h"
 #include "core/RoutineHost.h"
@@ -31,6 +32,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& r) {
     r.Register<CoinAni>("CoinAni");
     r.Register<CoinBar>("CoinBar");
     r.Register<GuideTip>("GuideTip");
+    r.Register<LifeMgr>("LifeMgr");
     r.Register<LoadingLayer>("LoadingLayer");
     r.Register<MessageBox>("MessageBox");
     r.Register<RoutineHost>("RoutineHost");

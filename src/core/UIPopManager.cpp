@@ -125,11 +125,12 @@ void UIPopManager::OnPopEvent(const std::any& condition) {
 
     std::optional<PopupKind> chosen = Choose();
     if (!chosen) return;
-    if (ShowKind(*chosen))
-        std::erase(popLists, *chosen);
-    else
+    // The chosen kind goes even when nothing opened, so one broken screen never holds back
+    // the kinds behind it.
+    if (!ShowKind(*chosen))
         GameLog::Warning("ui_pop_event: no screen for " + std::string(KindName(*chosen)) +
-                         " could be made; it stays queued");
+                         " could be made; it leaves the queue");
+    std::erase(popLists, *chosen);
 }
 
 std::optional<UIPopManager::PopupKind> UIPopManager::Choose() {
@@ -146,7 +147,7 @@ std::optional<UIPopManager::PopupKind> UIPopManager::Choose() {
 }
 
 bool UIPopManager::ShowKind(PopupKind kind) {
-    if (kind == PopupKind::BalloonRace && EventsLink::RaceIsOpen()) return true;
+    if (kind == PopupKind::BalloonRace && EventsLink::RaceIsOpen()) return true;  // by design
     return Create(kind) != nullptr;
 }
 

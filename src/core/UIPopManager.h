@@ -5,8 +5,9 @@
 // run only the login kinds, at any later moment the others. A shown screen that carries
 // UIInterface raises the event again (`keep`) when it closes, so the next pop-up follows.
 //
-// Events raised while a scene is being torn down are ignored, and a kind leaves the queue
-// only once its screen exists under a live UI root, so no pop-up is lost to a scene change.
+// Events raised while a scene is being torn down are ignored, so no pop-up is lost to a
+// scene change. A kind that is chosen leaves the queue even when its screen could not be
+// made (logged), so it never holds back the kinds behind it.
 
 #include <any>
 #include <optional>
@@ -85,7 +86,7 @@ protected:
 
 private:
     engine::Node* Create(PopupKind kind);
-    // True when the kind is done with: its screen was made, or the race was joined.
+    // False when a screen was due and none could be made (the race joined is no fault).
     bool ShowKind(PopupKind kind);
     std::optional<PopupKind> Choose();
 };

@@ -66,7 +66,8 @@ public:
     static void ShowTip(const std::string& text);
     static engine::Node* ShowVideoLoading();
 
-    // The week number under the locale's week settings (Calendar::SetWeekSettings).
+    // The week number under the device locale's first day and first-week rule, as the
+    // engine's calendar holds them.
     static int WeekOfYear(Date date);
     // Whole days from b's calendar date to a's; negative when a is earlier.
     static int DaysBetween(Date a, Date b);

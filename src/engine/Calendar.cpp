@@ -1,6 +1,9 @@
 #include "engine/Calendar.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace engine {
@@ -48,7 +51,62 @@ sys_days FirstWeekStart(int y, int firstDay, int minDays) {
     return 7 - intoWeek >= minDays ? weekStart : weekStart + days(7);
 }
 
+// Regions whose week does not start on Monday, and those whose first week is the first with
+// four days in the new year; every other region starts on Monday with the week of 1 January.
+constexpr std::string_view kSundayRegions =
+    "AG AS BD BR BS BT BW BZ CA CN CO DM DO ET GT GU HK HN ID IL IN JM JP KE KH KR LA MH MM MO "
+    "MT MX MZ NI NP PA PE PH PK PR PT PY SA SG SV TH TT TW UM US VE VI WS YE ZA ZW";
+constexpr std::string_view kSaturdayRegions = "AE AF BH DJ DZ EG IQ IR JO KW LY OM QA SD SY";
+constexpr std::string_view kFridayRegions = "MV";
+constexpr std::string_view kFourDayRegions =
+    "AD AN AT AX BE BG CH CZ DE DK EE ES FI FJ FO FR GB GF GG GI GP GR HU IE IM IS IT JE LI LT "
+    "LU MC MQ NL NO PL PT RE RU SE SJ SK SM VA";
+
+bool Lists(std::string_view regions, std::string_view region) {
+    for (size_t at = regions.find(region); at != std::string_view::npos;
+         at = regions.find(region, at + 1))
+        if (at % 3 == 0) return true;
+    return false;
+}
+
+// The two-letter region of a locale name, upper case; empty when it names none.
+std::string RegionOf(std::string_view name) {
+    name = name.substr(0, std::min(name.find('.'), name.find('@')));
+    bool first = true;
+    while (!name.empty()) {
+        const size_t end = std::min(name.find('_'), name.find('-'));
+        const std::string_view part = name.substr(0, end);
+        if (!first && part.size() == 2 && std::isalpha(static_cast<unsigned char>(part[0])) &&
+            std::isalpha(static_cast<unsigned char>(part[1]))) {
+            return {static_cast<char>(std::toupper(static_cast<unsigned char>(part[0]))),
+                    static_cast<char>(std::toupper(static_cast<unsigned char>(part[1])))};
+        }
+        first = false;
+        if (end == std::string_view::npos) break;
+        name.remove_prefix(end + 1);
+    }
+    return {};
+}
+
 }  // namespace
+
+WeekSettings WeekSettingsOfLocale(std::string_view name) {
+    const std::string region = RegionOf(name);
+    if (region.empty()) return {};
+    WeekSettings w;
+    w.firstDay = Lists(kSundayRegions, region)     ? 0
+                 : Lists(kSaturdayRegions, region) ? 6
+                 : Lists(kFridayRegions, region)   ? 5
+                                                   : 1;
+    w.rule = Lists(kFourDayRegions, region) ? WeekRule::FirstFourDayWeek : WeekRule::FirstDay;
+    return w;
+}
+
+std::string DeviceLocaleName() {
+    for (const char* var : {"LC_ALL", "LC_TIME", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) return v;
+    return {};
+}
 
 int64_t DateTime::DayNumber() const {
     return DaysOf(year, month, day).time_since_epoch().count();
@@ -61,7 +119,9 @@ std::string DateTime::ToString() const {
     return buf;
 }
 
-Calendar::Calendar() = default;
+Calendar::Calendar() {
+    SetWeekSettings(WeekSettingsOfLocale(DeviceLocaleName()));
+}
 
 Calendar::TimePoint Calendar::Now() const {
     return fixed_ ? fixedNow_ : system_clock::now();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,11 +28,24 @@ enum class WeekRule {
     FirstFourDayWeek,  // the first week with four or more days in the new year (ISO 8601)
 };
 
+struct WeekSettings {
+    int firstDay = 0;  // 0 Sunday .. 6 Saturday
+    WeekRule rule = WeekRule::FirstDay;
+    bool operator==(const WeekSettings&) const = default;
+};
+
+// The week settings of a locale by its region, as common locale data gives them: a POSIX
+// name ("de_DE.UTF-8") or a language tag ("en-GB", "zh-Hant-TW"). A name without a region
+// ("C", "POSIX", "fr") gets the invariant settings: Sunday, and the week of 1 January first.
+WeekSettings WeekSettingsOfLocale(std::string_view name);
+// The device's locale for dates: LC_ALL, else LC_TIME, else LANG; empty when none is set.
+std::string DeviceLocaleName();
+
 class Calendar {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
-    // The system clock and the local time zone.
+    // The system clock, the local time zone and the device locale's week settings.
     Calendar();
 
     TimePoint Now() const;
@@ -50,6 +64,7 @@ public:
 
     // The locale's week settings: first day of the week (0 Sunday .. 6 Saturday) and rule.
     void SetWeekSettings(int firstDay, WeekRule rule);
+    void SetWeekSettings(WeekSettings w) { SetWeekSettings(w.firstDay, w.rule); }
     int FirstDayOfWeek() const { return firstDay_; }
     WeekRule Rule() const { return rule_; }
 

@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -13,16 +13,25 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 Prefs::Prefs(fs::path file) : file_(std::move(file)) {
-    std::error_code ec;
-    if (!fs::exists(file_, ec)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    json parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (in.bad() || !parsed.is_object()) {
+    if (file_.empty()) return;
+    FileRead read = ReadWholeFile(file_);
+    if (!read.exists) return;
+    if (read.notRegular) {
+        // Nothing of ours to set aside: the settings live in memory and each store says why
+        // it cannot replace the path.
+        LogError("Prefs: " + file_.string() + " " + read.fault + "; settings start empty");
+        return;
+    }
+    json parsed = read.Ok() ? json::parse(read.bytes, nullptr, /*allow_exceptions=*/false)
+                            : json(json::value_t::discarded);
+    if (!parsed.is_object()) {
+        // Kept for inspection; the next store writes a fresh file in its place.
+        std::error_code ec;
         const fs::path aside = file_.string() + ".damaged";
         fs::rename(file_, aside, ec);
-        LogError("Prefs: " + file_.string() + " is not a JSON object; settings start empty" +
+        LogError("Prefs: " + file_.string() + " " +
+                 (read.Ok() ? std::string("is not a JSON object") : read.fault) +
+                 "; settings start empty" +
                  (ec ? " (could not set it aside: " + ec.message() + ")"
                      : " (kept as " + aside.string() + ")"));
         return;
@@ -108,7 +117,10 @@ void Prefs::Store() {
     }
     std::error_code ec;
     fs::rename(temp, file_, ec);
-    if (ec) LogError("Prefs: cannot replace " + file_.string() + ": " + ec.message());
+    if (ec) {
+        LogError("Prefs: cannot replace " + file_.string() + ": " + ec.message());
+        fs::remove(temp, ec);
+    }
 }
 
 }  // namespace engine

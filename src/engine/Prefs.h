@@ -14,8 +14,9 @@ class Prefs {
 public:
     // In memory only (tests).
     Prefs() = default;
-    // Loads `file` when it exists; a malformed file is logged and set aside, and the
-    // settings start empty.
+    // Loads `file` when it exists; a malformed file is logged and set aside, a path that
+    // cannot be read (a folder, no permission) is logged and left alone, and the settings
+    // start empty.
     explicit Prefs(std::filesystem::path file);
 
     bool Has(std::string_view key) const;

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -29,15 +30,13 @@ std::string PathFault(const std::string& path) {
 }
 
 std::optional<json> ParseFile(const fs::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        error = "cannot read " + file.string();
+    FileRead read = ReadWholeFile(file);
+    if (!read.Ok()) {
+        error = "cannot read " + file.string() + ": " + (read.exists ? read.fault : "missing");
         return std::nullopt;
     }
     try {
-        return json::parse(text.str());
+        return json::parse(read.bytes);
     } catch (const json::parse_error& e) {
         error = "malformed JSON in " + file.string() + ": " + e.what();
         return std::nullopt;
@@ -501,14 +500,13 @@ std::optional<std::string> Resources::LoadText(const std::string& path) const {
         }
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        Fail(path + ": cannot read " + file->string());
+    FileRead read = ReadWholeFile(*file);
+    if (!read.Ok()) {
+        Fail(path + ": cannot read " + file->string() + ": " +
+             (read.exists ? read.fault : "missing"));
         return std::nullopt;
     }
-    return text.str();
+    return std::move(read.bytes);
 }
 
 std::optional<json> Resources::LoadJson(const std::string& path) const {

@@ -8,11 +8,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -101,40 +100,42 @@ void SyncFolder(const fs::path& file) {
 
 struct Loaded {
     bool exists = false;
-    std::string fault;  // empty when the record was read
+    bool notRegular = false;  // a folder or the like: never ours to move aside
+    std::string fault;        // empty when the record was read
     json record;
     uint32_t version = 0;
 };
 
 Loaded Load(const fs::path& p) {
     Loaded r;
-    std::error_code ec;
-    if (!fs::exists(p, ec)) return r;
+    FileRead file = ReadWholeFile(p);
+    if (!file.exists) return r;
     r.exists = true;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        r.fault = "cannot be opened";
+    r.notRegular = file.notRegular;
+    if (!file.Ok()) {
+        r.fault = file.fault;
         return r;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    const std::string& bytes = file.bytes;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     if (bytes.size() < kHeaderSize) {
         r.fault = "cut short (" + std::to_string(bytes.size()) + " bytes, no whole header)";
         return r;
     }
-    if (!std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) {
+    if (!std::equal(kMagic.begin(), kMagic.end(), data)) {
         r.fault = "not a save file (bad magic)";
         return r;
     }
-    r.version = GetU32(&bytes[4]);
-    const uint32_t length = GetU32(&bytes[8]);
+    r.version = GetU32(data + 4);
+    const uint32_t length = GetU32(data + 8);
     const size_t held = bytes.size() - kHeaderSize;
     if (length != held) {
         r.fault = (length > held ? "cut short (payload of " : "bad length (payload of ") +
                   std::to_string(length) + " bytes, file holds " + std::to_string(held) + ")";
         return r;
     }
-    const uint8_t* payload = bytes.data() + kHeaderSize;
-    if (Crc32(payload, held) != GetU32(&bytes[12])) {
+    const uint8_t* payload = data + kHeaderSize;
+    if (Crc32(payload, held) != GetU32(data + 12)) {
         r.fault = "checksum mismatch";
         return r;
     }
@@ -206,8 +207,13 @@ bool SaveFile::WritePayload(const std::vector<uint8_t>& payload, std::string* er
     }
     // The current file becomes the backup; between the two renames only the backup
     // exists, which Read falls back to.
-    const bool hadMain = fs::exists(path_, ec);
-    if (hadMain) {
+    // Only a file of ours is moved: a folder at either path is left where it is, so the
+    // rename below then fails and says so, or the save goes on without a backup.
+    const bool hadMain = fs::is_regular_file(path_, ec);
+    const bool backupFree = !fs::exists(BackupPath(), ec) || fs::is_regular_file(BackupPath(), ec);
+    if (hadMain && !backupFree)
+        LogWarning("SaveFile: " + BackupPath().string() + " is not a file; no backup kept");
+    if (hadMain && backupFree) {
         fs::rename(path_, BackupPath(), ec);
         if (ec) {
             fs::remove(temp, ec);
@@ -218,7 +224,7 @@ bool SaveFile::WritePayload(const std::vector<uint8_t>& payload, std::string* er
     if (ec) {
         std::string why = "cannot rename " + temp.string() + ": " + ec.message();
         std::error_code ignored;
-        if (hadMain) fs::rename(BackupPath(), path_, ignored);
+        if (hadMain && backupFree) fs::rename(BackupPath(), path_, ignored);
         fs::remove(temp, ignored);
         return fail(why);
     }
@@ -236,8 +242,9 @@ SaveReadResult SaveFile::Read() const {
         return result;
     }
     if (main.exists) {
-        LogWarning("SaveFile: " + path_.string() + " is damaged: " + main.fault);
-        SetAside(path_, DamagedPath());
+        LogWarning("SaveFile: " + path_.string() + (main.notRegular ? " " : " is damaged: ") +
+                   main.fault);
+        if (!main.notRegular) SetAside(path_, DamagedPath());
     }
     const std::string mainState = main.exists ? main.fault : "file missing";
 
@@ -254,7 +261,8 @@ SaveReadResult SaveFile::Read() const {
 
     result.status = SaveReadStatus::Unreadable;
     result.detail = mainState + "; backup " + (backup.exists ? backup.fault : "missing");
-    if (backup.exists) SetAside(BackupPath(), BackupPath().string() + ".damaged");
+    if (backup.exists && !backup.notRegular)
+        SetAside(BackupPath(), BackupPath().string() + ".damaged");
     LogError("SaveFile: " + path_.string() + " cannot be read: " + result.detail);
     return result;
 }

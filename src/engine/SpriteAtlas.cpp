@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -117,12 +118,14 @@ SpriteAtlas::SpriteAtlas(std::vector<fs::path> dirs) : dirs_(std::move(dirs)) {
 }
 
 void SpriteAtlas::ReadRules(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    FileRead rules = ReadWholeFile(file);
+    if (!rules.Ok()) {
+        LogError(file.string() + ": no sprite rules read: " + rules.fault);
+        return;
+    }
     json root;
     try {
-        root = json::parse(text.str());
+        root = json::parse(rules.bytes);
     } catch (const json::parse_error& e) {
         LogError(file.string() + ": malformed JSON, no sprite rules read: " + e.what());
         return;

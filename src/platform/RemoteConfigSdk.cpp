@@ -47,35 +47,32 @@ const std::vector<std::pair<std::string, std::string>>& RemoteDefaults() {
 struct IntKey {
     const char* key;
     int Data::*field;
-    int64_t min;  // rates may be negative; levels and days may not
 };
-constexpr int64_t kLevel = 0;
-constexpr int64_t kAnyRate = kIntMin;
 
 constexpr IntKey kAdKeys[] = {
-    {"ad_inters_win_lv", &Data::InterWinLevel, kLevel},
-    {"ad_inters_win_rate", &Data::InterWinRate, kAnyRate},
-    {"ad_inters_lose_lv", &Data::InterLoseLevel, kLevel},
-    {"ad_inters_lose_rate", &Data::InterLoseRate, kAnyRate},
+    {"ad_inters_win_lv", &Data::InterWinLevel},
+    {"ad_inters_win_rate", &Data::InterWinRate},
+    {"ad_inters_lose_lv", &Data::InterLoseLevel},
+    {"ad_inters_lose_rate", &Data::InterLoseRate},
 };
 constexpr IntKey kEventKeys[] = {
-    {"book_start_level", &Data::BookStartLevel, kLevel},
-    {"glory_pass_start_level", &Data::GloryPassStartLevel, kLevel},
-    {"win_streak_start_level", &Data::WinStreakStartLevel, kLevel},
+    {"book_start_level", &Data::BookStartLevel},
+    {"glory_pass_start_level", &Data::GloryPassStartLevel},
+    {"win_streak_start_level", &Data::WinStreakStartLevel},
 };
 constexpr IntKey kPackKeys[] = {
-    {"carnie_reward_start_level", &Data::CarnieRewardStartLevel, kLevel},
-    {"circle_pack_start_level", &Data::CirclePackStartLevel, kLevel},
-    {"remove_ad_pack_start_level", &Data::RemoveAdPackStartLevel, kLevel},
-    {"granda_pack_start_level", &Data::GrandpaPackStartLevel, kLevel},
-    {"team_pack_start_level", &Data::TeamPackStartLevel, kLevel},
+    {"carnie_reward_start_level", &Data::CarnieRewardStartLevel},
+    {"circle_pack_start_level", &Data::CirclePackStartLevel},
+    {"remove_ad_pack_start_level", &Data::RemoveAdPackStartLevel},
+    {"granda_pack_start_level", &Data::GrandpaPackStartLevel},
+    {"team_pack_start_level", &Data::TeamPackStartLevel},
 };
 constexpr IntKey kAwardKeys[] = {
-    {"award_back_quit_time1", &Data::AwardBackQuitTime1, 0},
-    {"award_back_quit_time2", &Data::AwardBackQuitTime2, 0},
-    {"award_back_quit_time3", &Data::AwardBackQuitTime3, 0},
-    {"award_back_quit_time4", &Data::AwardBackQuitTime4, 0},
-    {"award_daily_quit_lv", &Data::DailyQuitLevel, kLevel},
+    {"award_back_quit_time1", &Data::AwardBackQuitTime1},
+    {"award_back_quit_time2", &Data::AwardBackQuitTime2},
+    {"award_back_quit_time3", &Data::AwardBackQuitTime3},
+    {"award_back_quit_time4", &Data::AwardBackQuitTime4},
+    {"award_daily_quit_lv", &Data::DailyQuitLevel},
 };
 
 // A server's text can be anything; the log line shows a bounded part of it.
@@ -107,10 +104,10 @@ void ReadInts(std::span<const IntKey> keys) {
         auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
         if (ec != std::errc() || end != text->data() + text->size() || text->empty()) {
             Refuse(k.key, *text, "is not a whole number", std::to_string(field));
-        } else if (v < k.min || v > kIntMax) {
-            Refuse(k.key, *text,
-                   k.min == 0 ? "is negative or too large" : "does not fit a whole number field",
-                   std::to_string(field));
+        } else if (v < kIntMin || v > kIntMax) {
+            // Its readers only compare and divide these (a negative start level opens a
+            // feature at once); a number the field cannot hold would become another number.
+            Refuse(k.key, *text, "does not fit a whole number field", std::to_string(field));
         } else {
             field = static_cast<int>(v);
         }

@@ -4,10 +4,11 @@
 // and copies them into RemoteConfigData and GameConfig. It also carries the SDK's events for
 // AnalyticsFacade, dropped until the check has passed. Every step runs on the main thread.
 //
-// Each value is checked before it is copied: a whole number where one is expected, inside the
-// field's range (levels and days not negative, every number fitting the field), "game_rate"
-// a finite decimal, "bg_image_indexs" six digits 1 to 6. A refused or missing value leaves
-// the field as it was, with a log line.
+// Whole numbers are copied as the SDK gives them, negative ones included; only what cannot be
+// that number or would index out of range is refused: a text that is no whole number or one
+// the 32-bit field cannot hold, a "game_rate" that is no finite decimal, a "bg_image_indexs"
+// that is not six digits 1 to 6 (it picks a picture per level band). A refused or missing
+// value leaves the field as it was, with a log line.
 
 #include <string>
 

@@ -1,11 +1,10 @@
 #include "platform/TestAnalyticsSdk.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/GameLog.h"
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "platform/AnalyticsLog.h"
 #include "platform/PlatformSettings.h"
 
@@ -69,13 +68,14 @@ std::optional<std::map<std::string, std::string>> TestAnalyticsSdk::ReadServer()
         if (!j || !TakeValues(*j, kResource, values)) return std::nullopt;
     }
     auto file = e.Paths().Data(kDataFile);
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
+    engine::FileRead read = engine::ReadWholeFile(file);
+    if (read.exists) {
         found = true;
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        json j = json::parse(text.str(), nullptr, false);
+        if (!read.Ok()) {
+            core::GameLog::Error(file.string() + ": " + read.fault);
+            return std::nullopt;
+        }
+        json j = json::parse(read.bytes, nullptr, false);
         if (j.is_discarded()) {
             core::GameLog::Error(file.string() + ": not valid JSON");
             return std::nullopt;

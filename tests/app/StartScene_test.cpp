@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "app/BootRules.h"
 #include "app/CountryCheck.h"
 #include "app/Game.h"
 #include "app/StartScene.h"
@@ -12,7 +14,9 @@
 #include "core/SaveManager.h"
 #include "core/Singleton.h"
 #include "core/TeamsLink.h"
+#include "core/UIPopManager.h"
 #include "engine/Engine.h"
+#include "platform/AnalyticsLog.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -31,8 +35,9 @@ struct StartSceneTest : ::testing::Test {
 
     StartSceneTest() {
         dir = std::filesystem::temp_directory_path() /
-              ("match3-start-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(::getpid()));
+              ("match3-start-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         e.UseDataDir(dir);
         web.Get("/geoip", [this](const httplib::Request&, httplib::Response& res) {
@@ -44,7 +49,8 @@ struct StartSceneTest : ::testing::Test {
         });
         int port = web.bind_to_any_port("127.0.0.1");
         webThread = std::thread([this] { web.listen_after_bind(); });
-        while (!web.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!web.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::string base = "http://127.0.0.1:" + std::to_string(port);
         e.prefs.SetString(CountryCheck::kAddressKey, base + "/geoip");
         e.prefs.SetString(StartScene::kDatePageKey, base + "/date");
@@ -67,6 +73,14 @@ struct StartSceneTest : ::testing::Test {
         e.scenes.Load("StartScene");
         e.Frame(engine::Engine::kStep);
         return e.scenes.Active()->Root()->GetComponentInChildren<StartScene>();
+    }
+    // The "close_app" lines the analytics stand-in has written so far.
+    std::vector<std::string> CloseAppEvents() const {
+        std::vector<std::string> found;
+        std::ifstream in(dir / platform::AnalyticsLog::kFileName);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("close_app") != std::string::npos) found.push_back(line);
+        return found;
     }
     // Frames until the loopback answers have come back, bounded.
     void RunWithNetwork(double seconds) {
@@ -145,7 +159,54 @@ TEST_F(StartSceneTest, FiveDaysAwayQueuesTheWelcomeGiftAndMovesTheLastLogin) {
     RunWithNetwork(0.8);
     EXPECT_EQ(core::GameGlobals::DaysAway, 5);
     EXPECT_EQ(core::GameGlobals::WelcomeBackTier, 0);
+    EXPECT_EQ(
+        core::UIPopManager::Instance().popLists,
+        std::vector<core::UIPopManager::PopupKind>{core::UIPopManager::PopupKind::WelcomeGift});
     EXPECT_EQ(progress.Last_Login_time, login);
+}
+
+TEST_F(StartSceneTest, FourDaysAwayQueuesNoGift) {
+    auto& progress = core::SaveManager::Instance().GetGameProgress();
+    auto login = *ParseHttpDate(date, e.calendar);
+    progress.Last_Login_time = login.AddSeconds(-4 * 86400 - 3600);
+    Open(2);
+    RunWithNetwork(0.8);
+    EXPECT_EQ(core::GameGlobals::DaysAway, 4);
+    EXPECT_EQ(core::GameGlobals::WelcomeBackTier, -1);
+    EXPECT_TRUE(core::UIPopManager::Instance().popLists.empty());
+    EXPECT_EQ(progress.Last_Login_time, login) << "the last login moves all the same";
+}
+
+// Only the start scene ends the analytics session on focus loss or quit, and its focus
+// starts a new one; the map and the level have no such handlers.
+TEST_F(StartSceneTest, FocusAndQuitReachAnalyticsOnlyWhileTheStartSceneIsLoaded) {
+    e.calendar.SetFixedNow(e.calendar.Now());
+    Open(2);
+    GameFocusChanged(true);
+    EXPECT_EQ(core::GameGlobals::SessionStartTime, core::Date::Now());
+    EXPECT_TRUE(CloseAppEvents().empty());
+
+    e.calendar.Advance(std::chrono::seconds(40));
+    GameFocusChanged(false);
+    ASSERT_EQ(CloseAppEvents().size(), 1u);
+    EXPECT_NE(CloseAppEvents()[0].find(R"("play_time":40)"), std::string::npos)
+        << CloseAppEvents()[0];
+    e.calendar.Advance(std::chrono::seconds(5));
+    GameQuitting();
+    ASSERT_EQ(CloseAppEvents().size(), 2u);
+    EXPECT_NE(CloseAppEvents()[1].find(R"("play_time":45)"), std::string::npos)
+        << "quitting starts no session";
+
+    e.Run(3);
+    ASSERT_EQ(e.scenes.ActiveName(), "MainScene");
+    EXPECT_EQ(StartScene::Loaded(), nullptr);
+    const auto sessionStart = core::GameGlobals::SessionStartTime;
+    e.calendar.Advance(std::chrono::seconds(40));
+    GameFocusChanged(false);
+    GameFocusChanged(true);
+    GameQuitting();
+    EXPECT_EQ(CloseAppEvents().size(), 2u);
+    EXPECT_EQ(core::GameGlobals::SessionStartTime, sessionStart);
 }
 
 TEST_F(StartSceneTest, WithoutTheDatePageNoWelcomeBackIsComputed) {

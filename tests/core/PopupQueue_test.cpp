@@ -171,19 +171,24 @@ TEST_F(PopupQueueTest, TheLevelStartScreenJoinsTheWindowQueue) {
     EXPECT_EQ(Pops().ShowGloryPassStart()->Parent(), GameGlobals::UIRoot2.Get());
 }
 
-TEST_F(PopupQueueTest, AKindWhoseScreenCouldNotBeMadeStaysQueued) {
-    std::filesystem::remove(res / "UI/layer/RateLayer.json");
+TEST_F(PopupQueueTest, AKindWhoseScreenCannotBeMadeLeavesTheQueueAndHoldsBackNothing) {
+    WriteTemplate("UI/layer/WelcomeGift", {{"components", {{{"type", "NoSuchScreen"}}}}});
     engine.AddResourceDir(res);  // forget the parsed templates
-    Pops().popLists = {Kind::Rate, Kind::CirclePack};
-    Raise(PopCondition::game_back);
-    EXPECT_EQ(Open(), std::vector<std::string>{});
-    EXPECT_EQ(Pops().popLists, (std::vector<Kind>{Kind::Rate, Kind::CirclePack}));
-    EXPECT_EQ(Count("no screen for Rate"), 1);
+    Pops().popLists = {Kind::WelcomeGift, Kind::Daily};
+    Raise(PopCondition::login);
+    EXPECT_EQ(Open(), std::vector<std::string>{}) << "one screen at most per event";
+    EXPECT_EQ(Pops().popLists, std::vector<Kind>{Kind::Daily});
+    EXPECT_EQ(Count("no screen for WelcomeGift"), 1);
+    Raise(PopCondition::keep);
+    EXPECT_EQ(Open(), std::vector<std::string>{"DailyLayer"});
+    EXPECT_TRUE(Pops().popLists.empty());
+    CloseAll();
 
     GameGlobals::UIRoot = nullptr;
-    Pops().popLists = {Kind::CirclePack};
+    Pops().popLists = {Kind::CirclePack, Kind::Rate};
     Raise(PopCondition::game_back);
-    EXPECT_EQ(Pops().popLists, std::vector<Kind>{Kind::CirclePack}) << "no root to open under";
+    EXPECT_EQ(Pops().popLists, std::vector<Kind>{Kind::Rate}) << "no root to open under";
+    EXPECT_EQ(Count("no screen for CirclePack"), 1);
 }
 
 TEST_F(PopupQueueTest, WindowsGoneWithTheirSceneOpenNothingAndLoseNothing) {

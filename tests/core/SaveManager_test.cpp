@@ -144,6 +144,20 @@ TEST_F(SaveManagerTest, OnlyWhenNeitherFileNorBackupCanBeReadDoesANewSaveStart) 
     EXPECT_EQ(Relaunch().GetWalletData().coin, 10) << "the first save replaced the bad file";
 }
 
+TEST_F(SaveManagerTest, AFolderInPlaceOfTheSaveStartsANewRecordAndEveryWriteIsReported) {
+    fs::create_directories(main);
+    EXPECT_EQ(save.GetWalletData().coin, 1000);
+    EXPECT_EQ(Count("/GameConfig.save: the file and its backup are unreadable"), 1);
+    EXPECT_GE(Count("is a folder, not a file"), 1);
+
+    save.GetWalletData().coin = 10;
+    save.RequestSave();
+    engine.Run(0.2);
+    EXPECT_EQ(Count("/GameConfig.save: could not be written"), 1);
+    EXPECT_EQ(save.GetWalletData().coin, 10) << "the game goes on with what it holds";
+    EXPECT_TRUE(fs::is_directory(main));
+}
+
 TEST_F(SaveManagerTest, BadValuesAreRepairedToTheirDefaultsWithALogLine) {
     nlohmann::json record = {
         {"walletData",

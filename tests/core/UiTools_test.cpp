@@ -218,5 +218,30 @@ TEST_F(UiToolsTest, DaysBetweenCountsCalendarDays) {
     EXPECT_EQ(Count(" allDate.Days 1"), 1);
 }
 
+// The weekly features reset when this number changes, so it must change where the device's
+// locale starts its week: Monday in Germany, Sunday in the United States.
+TEST_F(UiToolsTest, WeekOfYearFollowsTheLocalesFirstDayAndFirstWeek) {
+    struct Case {
+        const char* locale;
+        engine::DateTime date;
+        int week;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", {2026, 3, 8, 23, 0, 0}, 10},  // a Sunday ends the week
+        {"de_DE.UTF-8", {2026, 3, 9, 0, 30, 0}, 11},
+        {"de_DE.UTF-8", {2027, 1, 1, 12, 0, 0}, 53},  // a Friday: the old year's last week
+        {"de_DE.UTF-8", {2027, 1, 4, 12, 0, 0}, 1},
+        {"en_US.UTF-8", {2026, 3, 7, 12, 0, 0}, 10},
+        {"en_US.UTF-8", {2026, 3, 8, 0, 30, 0}, 11},  // a Sunday starts the week
+        {"en_US.UTF-8", {2026, 3, 9, 12, 0, 0}, 11},
+        {"en_US.UTF-8", {2027, 1, 1, 12, 0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        engine.calendar.SetWeekSettings(engine::WeekSettingsOfLocale(c.locale));
+        EXPECT_EQ(UiTools::WeekOfYear(Date::FromLocal(c.date)), c.week)
+            << c.locale << " " << c.date.ToString();
+    }
+}
+
 }  // namespace
 }  // namespace core::test

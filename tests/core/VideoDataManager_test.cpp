@@ -66,5 +66,14 @@ TEST_F(VideoTest, ADamagedFileWithoutBackupGivesTheDefaultsAndIsReplacedByTheNex
     EXPECT_EQ(Relaunch().GetData().freeCoinData.count, 4);
 }
 
+TEST_F(VideoTest, AFolderInPlaceOfTheFileGivesTheDefaultsAndASaveThatFailsAloud) {
+    fs::create_directories(main);
+    VideoData& data = VideoDataManager::Instance().GetData();
+    EXPECT_EQ(data.freeCoinData.count, 5);
+    EXPECT_EQ(Count("/VideoConfig.save: the file and its backup are unreadable"), 1);
+    EXPECT_FALSE(VideoDataManager::Instance().Save());
+    EXPECT_EQ(Count("/VideoConfig.save: could not be written"), 1);
+}
+
 }  // namespace
 }  // namespace core::test

@@ -9,7 +9,10 @@
 #include "core/CoinBar.h"
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
+#include "core/LifeMgr.h"
+#include "core/LivesManager.h"
 #include "core/MessageBox.h"
+#include "core/RecordFile.h"
 #include "core/SaveManager.h"
 #include "core/ToolIcon.h"
 #include "core/UIPopManager.h"
@@ -136,6 +139,107 @@ TEST_F(WidgetsTest, CoinBarStartsBelowTheCoinsStillFlyingAndCountsUpOnChange) {
     Frames(50);
     EXPECT_EQ(bar->m_coinText->text, "1000");
     EXPECT_EQ(bar->m_lastCoin, 1000);
+}
+
+struct LivesWidgetTest : WidgetsTest {
+    LifeMgr* widget = nullptr;
+
+    // The widget as a map lays it out, started.
+    void Show() {
+        WriteTemplate(
+            "UI/test/Lives",
+            {{"components",
+              {{{"type", "LifeMgr"},
+                {"m_lifeNum", "count"},
+                {"m_lifeTime", "time"},
+                {"m_unlimited", "unlimited"},
+                {"m_unlimitedTime", "unlimited/time"}}}},
+             {"children",
+              {{{"name", "count"}, {"components", {{{"type", "Text"}}}}},
+               {{"name", "time"}, {"components", {{{"type", "Text"}}}}},
+               {{"name", "unlimited"},
+                {"active", false},
+                {"children", {{{"name", "time"}, {"components", {{{"type", "Text"}}}}}}}}}}});
+        engine::Node* n = Instantiate("UI/test/Lives");
+        ASSERT_NE(n, nullptr);
+        widget = n->GetComponent<LifeMgr>();
+        Frames(1);
+    }
+    // Calendar and game time together, as on a device; each second's tick falls inside.
+    void Wait(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            Advance(1);
+            Play(1.05);
+        }
+    }
+    int Lives() { return SaveManager::Instance().GetWalletData().energy; }
+    std::string Time() const { return widget->m_lifeTime->text; }
+};
+
+TEST_F(LivesWidgetTest, ALifeComesBackEveryTwentyMinutesWhileTheWidgetIsShown) {
+    auto& save = SaveManager::Instance();
+    save.GetWalletData().energy = 3;
+    save.GetSingleData().lastTime = Now().AddSeconds(-(kSecondsPerLife - 3));
+    Show();
+    EXPECT_EQ(widget->m_lifeNum->text, "3");
+    EXPECT_EQ(Time(), "00:03");
+    Wait(3);
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(widget->m_lifeNum->text, "4");
+    EXPECT_EQ(Time(), "20:00");
+    engine.Run(1);  // the save follows its request
+    auto saved = ReadRecordFile<SaveData>(SaveManager::kFileName);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->walletData.energy, 4) << "the refill was saved";
+
+    // Hidden, the clock stands; shown again, it catches up at once.
+    widget->node().SetActive(false);
+    Advance(2 * kSecondsPerLife);
+    Play(2);
+    EXPECT_EQ(Lives(), 4);
+    widget->node().SetActive(true);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(Time(), "Full");
+}
+
+TEST_F(LivesWidgetTest, UnlimitedLivesShowTheirTimeAndCloseWhenItRunsOut) {
+    auto& save = SaveManager::Instance();
+    LivesManager::Instance().AddUnlimitedLives(3);
+    Show();
+    EXPECT_TRUE(widget->m_unlimited->ActiveSelf());
+    EXPECT_EQ(widget->m_unlimitedTime->text, "00:00:03");
+    Wait(2);
+    EXPECT_EQ(widget->m_unlimitedTime->text, "00:00:01");
+    EXPECT_TRUE(save.GetSingleData().unlimitOpen);
+    Wait(1);
+    EXPECT_FALSE(save.GetSingleData().unlimitOpen);
+    EXPECT_EQ(save.GetSingleData().unlimitNum, 0);
+    EXPECT_FALSE(widget->m_unlimited->ActiveSelf());
+}
+
+TEST_F(LivesWidgetTest, TheGoldTrackRaisesTheMaximumWhenTheWidgetStarts) {
+    auto& save = SaveManager::Instance();
+    save.GetGloryData().buyGoldPass = true;
+    save.GetWalletData().energy = 5;
+    save.GetSingleData().lastTime = Now().AddSeconds(-kSecondsPerLife);
+    EXPECT_EQ(LifeMgr::Max_Life, 5);
+    Show();
+    EXPECT_EQ(LifeMgr::Max_Life, 8);
+    EXPECT_EQ(Lives(), 6);
+    save.GetGloryData().buyGoldPass = false;
+    Show();
+    EXPECT_EQ(LifeMgr::Max_Life, 8) << "never lowered during the run";
+}
+
+TEST_F(LivesWidgetTest, ALifeTakenOrGivenShowsAtOnce) {
+    Show();
+    EXPECT_EQ(widget->m_lifeNum->text, "5");
+    LivesManager::Instance().UseLives(1);
+    EXPECT_EQ(widget->m_lifeNum->text, "4");
+    EXPECT_EQ(Time(), "20:00");
+    SaveManager::Instance().GetWalletData().energy = 5;
+    EventCenter::Instance().Dispatch(events::OnUpdateFreeLivesNum);
+    EXPECT_EQ(Time(), "Full");
 }
 
 TEST_F(WidgetsTest, ToolIconRollsThroughItsPictures) {

@@ -175,3 +175,65 @@ TEST(CalendarTest, TheWeekNumberChangesOnlyOnTheFirstDayOfAWeek) {
         }
     }
 }
+
+TEST(CalendarTest, TheWeekSettingsComeFromTheLocalesRegion) {
+    struct Case {
+        const char* name;
+        WeekSettings week;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", {1, WeekRule::FirstFourDayWeek}},
+        {"en_GB", {1, WeekRule::FirstFourDayWeek}},
+        {"fr-FR", {1, WeekRule::FirstFourDayWeek}},
+        {"sv_SE.utf8@euro", {1, WeekRule::FirstFourDayWeek}},
+        {"en_US.UTF-8", {0, WeekRule::FirstDay}},
+        {"pt_BR", {0, WeekRule::FirstDay}},
+        {"zh-Hant-TW", {0, WeekRule::FirstDay}},
+        {"ja_jp", {0, WeekRule::FirstDay}},
+        {"ar_EG.UTF-8", {6, WeekRule::FirstDay}},
+        {"dv_MV", {5, WeekRule::FirstDay}},
+        {"uk_UA", {1, WeekRule::FirstDay}},
+        {"C", {0, WeekRule::FirstDay}},
+        {"C.UTF-8", {0, WeekRule::FirstDay}},
+        {"POSIX", {0, WeekRule::FirstDay}},
+        {"", {0, WeekRule::FirstDay}},
+        {"fr", {0, WeekRule::FirstDay}},
+    };
+    for (const Case& c : cases) {
+        const WeekSettings w = WeekSettingsOfLocale(c.name);
+        EXPECT_EQ(w.firstDay, c.week.firstDay) << c.name;
+        EXPECT_EQ(w.rule, c.week.rule) << c.name;
+    }
+}
+
+// A device set to a Monday-first locale numbers its weeks so from the start.
+TEST(CalendarTest, ANewCalendarTakesTheDevicesLocale) {
+    struct Env {
+        std::string name;
+        std::optional<std::string> saved;
+        explicit Env(std::string n) : name(std::move(n)) {
+            if (const char* v = std::getenv(name.c_str())) saved = v;
+        }
+        ~Env() {
+            if (saved)
+                ::setenv(name.c_str(), saved->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    };
+    Env all("LC_ALL"), time("LC_TIME"), lang("LANG");
+    ::unsetenv("LC_ALL");
+    ::setenv("LC_TIME", "de_DE.UTF-8", 1);
+    ::setenv("LANG", "en_US.UTF-8", 1);
+    EXPECT_EQ(DeviceLocaleName(), "de_DE.UTF-8") << "the date setting goes before the language";
+    Calendar german;
+    EXPECT_EQ(german.FirstDayOfWeek(), 1);
+    EXPECT_EQ(german.Rule(), WeekRule::FirstFourDayWeek);
+    EXPECT_EQ(german.WeekOfYear(Date(2026, 3, 8)), 10);
+    EXPECT_EQ(german.WeekOfYear(Date(2026, 3, 9)), 11);
+
+    ::setenv("LC_ALL", "en_US.UTF-8", 1);
+    Calendar american;
+    EXPECT_EQ(american.FirstDayOfWeek(), 0);
+    EXPECT_EQ(american.WeekOfYear(Date(2026, 3, 8)), 11);
+}

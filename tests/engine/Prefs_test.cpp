@@ -72,3 +72,16 @@ TEST_F(PrefsTest, AMalformedFileIsLoggedSetAsideAndSettingsStartEmpty) {
         EXPECT_EQ(Prefs(file).GetInt("is_music"), 1);
     }
 }
+
+TEST_F(PrefsTest, AFolderInPlaceOfTheFileIsLoggedLeftAloneAndTheSettingsLiveInMemory) {
+    fs::create_directories(file);
+    test::LogCapture log;
+    Prefs p(file);
+    EXPECT_TRUE(log.Has(file.string() + " is a folder"));
+    p.SetInt("is_music", 1);
+    EXPECT_EQ(p.GetInt("is_music"), 1);
+    EXPECT_TRUE(log.Has("cannot replace " + file.string()));
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+}

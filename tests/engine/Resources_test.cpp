@@ -314,6 +314,21 @@ TEST_F(ResourcesTest, MalformedJsonIsNullWithTheFileAndTheParseError) {
     EXPECT_EQ(LoggedErrorCount(), errors + 1) << "a missing file is a warning, not an error";
 }
 
+TEST_F(ResourcesTest, AFolderInPlaceOfAFileIsNotFoundAndAnotherFolderStillServesIt) {
+    fs::create_directories(builtin.path / "maps/map3.json");
+    fs::create_directories(builtin.path / "maps/map4.txt");
+    EXPECT_FALSE(res.LoadJson("maps/map3"));
+    EXPECT_FALSE(res.LoadText("maps/map4"));
+    EXPECT_EQ(res.LastError(), "maps/map4: not found");
+    EXPECT_FALSE(res.Exists("maps/map3"));
+    EXPECT_EQ(res.Instantiate("maps/map3", nullptr), nullptr);
+
+    ResourceDir override{tmp, "override"};
+    override.Write("maps/map3.json", R"({"moves": 20})");
+    res.AddDir(override.path);
+    EXPECT_EQ(res.LoadJson("maps/map3")->at("moves"), 20);
+}
+
 TEST_F(ResourcesTest, BundlesOpenOnceAndServeTheirTemplatesByName) {
     builtin.Write("bundles/effect/Boom.json", R"({"components": [{"type": "Label"}]})");
     builtin.Write("bundles/effect/fx/Trail.json", R"({})");

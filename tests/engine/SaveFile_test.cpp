@@ -153,3 +153,37 @@ TEST_F(SaveFileTest, AFailedWriteReportsItAndLeavesTheSaveAsItWas) {
     SaveFile nowhere(tmp / "missing-folder/x.save");
     EXPECT_FALSE(nowhere.Write(older));
 }
+
+// A folder where a save or its backup belongs is no file of ours: it is reported, never moved,
+// and the save goes on as it does for a damaged file.
+TEST_F(SaveFileTest, AFolderInPlaceOfTheFileIsReportedAndLeftAlone) {
+    SaveTwice();
+    fs::remove(save.Path());
+    fs::create_directories(save.Path());
+    SaveReadResult r = save.Read();
+    EXPECT_EQ(r.status, SaveReadStatus::RecoveredFromBackup);
+    EXPECT_EQ(r.record, older);
+    EXPECT_NE(r.detail.find("folder"), std::string::npos) << r.detail;
+    EXPECT_TRUE(fs::is_directory(save.Path()));
+    EXPECT_FALSE(fs::exists(save.DamagedPath()));
+
+    std::string error;
+    EXPECT_FALSE(save.Write(newer, &error)) << "nothing can be renamed over a folder";
+    EXPECT_TRUE(fs::is_directory(save.Path()));
+    EXPECT_EQ(save.Read().record, older) << "the backup is kept";
+    EXPECT_FALSE(fs::exists(save.TempPath()));
+
+    fs::remove(save.BackupPath());
+    r = save.Read();
+    EXPECT_EQ(r.status, SaveReadStatus::Unreadable);
+    EXPECT_TRUE(r.record.is_null());
+}
+
+TEST_F(SaveFileTest, AFolderInPlaceOfTheBackupStillLetsTheSaveBeWritten) {
+    ASSERT_TRUE(save.Write(older));
+    fs::create_directories(save.BackupPath());
+    ASSERT_TRUE(save.Write(newer));
+    EXPECT_TRUE(log.Has("no backup kept"));
+    EXPECT_EQ(save.Read().record, newer);
+    EXPECT_TRUE(fs::is_directory(save.BackupPath()));
+}

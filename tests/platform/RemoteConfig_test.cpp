@@ -66,12 +66,11 @@ TEST_F(RemoteConfigTest, ABadValueKeepsItsFieldWithALogLineAndTheOthersStillCopy
     };
     const Case cases[] = {
         {"ad_inters_win_rate", R"("abc")", &RemoteConfigData::InterWinRate, 1},
-        {"book_start_level", "-5", &RemoteConfigData::BookStartLevel, 28},
         {"ad_inters_lose_lv", "99999999999", &RemoteConfigData::InterLoseLevel, 15},
+        {"ad_inters_win_lv", "-2147483649", &RemoteConfigData::InterWinLevel, 15},
         {"team_pack_start_level", "30.5", &RemoteConfigData::TeamPackStartLevel, 30},
         {"award_back_quit_time2", "[7]", &RemoteConfigData::AwardBackQuitTime2, 7},
         {"award_daily_quit_lv", R"("12a")", &RemoteConfigData::DailyQuitLevel, 20},
-        {"award_back_quit_time1", "-1", &RemoteConfigData::AwardBackQuitTime1, 3},
     };
     std::string file = R"({"circle_pack_start_level": 50, "game_rate": "fast",)"
                        R"( "bg_image_indexs": "12a456")";
@@ -89,6 +88,34 @@ TEST_F(RemoteConfigTest, ABadValueKeepsItsFieldWithALogLineAndTheOthersStillCopy
     EXPECT_EQ(Data().BgImageIndexes, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Data().CirclePackStartLevel, 50);
     EXPECT_EQ(core::GameConfig::Instance().OpenBooksLevel, 28);
+}
+
+// Nothing indexes by these numbers, so the server's word stands, whatever its sign.
+TEST_F(RemoteConfigTest, WholeNumbersAreCopiedAsGivenNegativeOnesAndTheExtremesIncluded) {
+    struct Case {
+        const char* key;
+        const char* value;
+        int RemoteConfigData::*field;
+        int copied;
+    };
+    const Case cases[] = {
+        {"book_start_level", "-5", &RemoteConfigData::BookStartLevel, -5},
+        {"circle_pack_start_level", "-1", &RemoteConfigData::CirclePackStartLevel, -1},
+        {"award_back_quit_time1", "-1", &RemoteConfigData::AwardBackQuitTime1, -1},
+        {"award_back_quit_time4", "2147483647", &RemoteConfigData::AwardBackQuitTime4, 2147483647},
+        {"ad_inters_lose_rate", "-3", &RemoteConfigData::InterLoseRate, -3},
+        {"award_daily_quit_lv", "-2147483648", &RemoteConfigData::DailyQuitLevel, -2147483648},
+        {"team_pack_start_level", R"("12")", &RemoteConfigData::TeamPackStartLevel, 12},
+    };
+    std::string file = "{";
+    for (const Case& c : cases)
+        file += std::string(file.size() > 1 ? ", " : "") + "\"" + c.key + "\": " + c.value;
+    WriteServer(file + "}");
+    Fetch();
+    for (const Case& c : cases)
+        EXPECT_EQ(Data().*c.field, c.copied) << c.key;
+    EXPECT_EQ(core::GameConfig::Instance().OpenBooksLevel, -5);
+    EXPECT_EQ(ErrorsLogged(), 0);
 }
 
 TEST_F(RemoteConfigTest, AResourceFolderReplacesTheBuiltInValuesAndTheDataFileGoesOverThem) {
