@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "ScratchDir.h"
 #include "app/CountryCheck.h"
 #include "app/Game.h"
 #include "app/StartScene.h"
@@ -20,7 +21,7 @@ namespace {
 // The game's start-up on a scratch data folder, with a loopback server standing in for the
 // geo-IP lookup and the date page.
 struct StartSceneTest : ::testing::Test {
-    std::filesystem::path dir;
+    ScratchDir dir{"match3-start"};
     httplib::Server web;
     std::thread webThread;
     std::string country = "US";
@@ -30,10 +31,6 @@ struct StartSceneTest : ::testing::Test {
     int logins = 0;
 
     StartSceneTest() {
-        dir = std::filesystem::temp_directory_path() /
-              ("match3-start-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
         e.UseDataDir(dir);
         web.Get("/geoip", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"countryCode":")" + country + R"("})", "application/json");
@@ -58,8 +55,6 @@ struct StartSceneTest : ::testing::Test {
         core::ResetSingletonsForTests();
         web.stop();
         webThread.join();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     StartScene* Open(int savedLevel) {
