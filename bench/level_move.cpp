@@ -93,8 +93,10 @@ void BM_MoveThroughTheController(benchmark::State& state) {
         engine.Frame(engine::Engine::kStep);
         GameControl* gc = GameControl::Instance();
         // The loop below runs no iteration once an error is set.
-        if (!gc || !gc->RefusedFault().empty()) state.SkipWithError("the level was refused");
-        else gc->m_moveNum = 1 << 30;
+        if (!gc || !gc->RefusedFault().empty())
+            state.SkipWithError("the level was refused");
+        else
+            gc->m_moveNum = 1 << 30;
 
         int64_t frames = 0;
         for (auto _ : state) {
@@ -109,7 +111,8 @@ void BM_MoveThroughTheController(benchmark::State& state) {
             } while (!Still(*gc) && moveFrames < kMaxFramesPerMove);
             frames += moveFrames;
             if (!Still(*gc)) {
-                state.SkipWithError(gc->m_levelWon ? "the level ended" : "the board never went still");
+                state.SkipWithError(gc->m_levelWon ? "the level ended"
+                                                   : "the board never went still");
                 break;
             }
         }
