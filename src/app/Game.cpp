@@ -112,7 +112,7 @@ GameProbes MakeGameProbes(engine::Engine&) {
     };
     p.swapRefusal = [](int x, int y, int dx, int dy) -> std::string {
         if (auto* gc = level::GameControl::Instance()) return level::SwapRefusal(*gc, x, y, dx, dy);
-        return "no board is shown";
+        return "";
     };
     p.swapsTaken = [] { return level::TakenSwapCount(); };
     return p;

@@ -50,7 +50,7 @@ void GameScriptHost::Wait(double seconds) {
 }
 
 SwapAnswer GameScriptHost::Swap(int x, int y, SwapDir dir) {
-    if (!probes_.cellPoint) return {"no board is shown"};
+    if (!probes_.cellPoint || Board()["w"] == 0) return {"no board is shown"};
     auto at = probes_.cellPoint(x, y);
     if (!at) return {.why = "off the board"};
     engine::Vec2 d = DirVector(dir);

@@ -19,15 +19,14 @@ namespace {
 // Without a script the headless program plays the opening scenes for this long and reports.
 constexpr double kUnscriptedSeconds = 10;
 
-int RunHeadless(engine::Engine& e, std::istream* script) {
+void RunHeadless(engine::Engine& e, std::istream* script) {
     GameScriptHost host(e, MakeGameProbes(e));
     if (!script) {
         host.Wait(kUnscriptedSeconds);
         std::cout << host.State().dump() << std::endl;
-        return 0;
+        return;
     }
     RunScript(host, *script, std::cout);
-    return 0;
 }
 
 }  // namespace
@@ -75,9 +74,9 @@ int main(int argc, char** argv) {
 #endif
     }
     StartGame(e, options);
-    int rc = RunHeadless(e, script.get());
+    RunHeadless(e, script.get());
     GameQuitting();
     FlushGame();
     StopGame();
-    return rc;
+    return 0;
 }

@@ -106,6 +106,7 @@ TEST(GameScriptHost, ASwapIsTakenWhenTheBoardCountsItAndOtherwiseSaysWhy) {
         SCOPED_TRACE(std::string(c.refusal) + (c.moves ? " moves" : " stays"));
         int taken = 0;
         GameProbes probes;
+        probes.board = [] { return nlohmann::json{{"w", 7}, {"h", 7}}; };
         probes.cellPoint = [](int x, int y) -> std::optional<engine::Vec2> {
             if (x < 0 || y < 0 || x >= 7 || y >= 7) return std::nullopt;
             return engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
@@ -124,9 +125,14 @@ TEST(GameScriptHost, ASwapIsTakenWhenTheBoardCountsItAndOtherwiseSaysWhy) {
         EXPECT_EQ(a.taken, c.taken);
         EXPECT_EQ(a.why, c.why);
     }
-    GameScriptHost host(e, GameProbes{.cellPoint = [](int, int) { return std::nullopt; }});
-    EXPECT_EQ(host.Swap(9, 0, SwapDir::Left).why, "off the board");
-    EXPECT_EQ(GameScriptHost(e, {}).Swap(0, 0, SwapDir::Left).error, "no board is shown");
+    const auto nowhere = [](int, int) -> std::optional<engine::Vec2> { return std::nullopt; };
+    const auto sevenBySeven = [] { return nlohmann::json{{"w", 7}, {"h", 7}}; };
+    EXPECT_EQ(GameScriptHost(e, {.board = sevenBySeven, .cellPoint = nowhere})
+                  .Swap(9, 0, SwapDir::Left)
+                  .why,
+              "off the board");
+    EXPECT_EQ(GameScriptHost(e, {.cellPoint = nowhere}).Swap(0, 0, SwapDir::Left).error,
+              "no board is shown");
 }
 
 TEST(OpenScript, AScriptThatCantBeReadIsRefusedBeforeTheGameStarts) {

@@ -117,3 +117,10 @@ TEST(SwapE2E, AScriptThatCantBeReadStopsTheProgramBeforeTheGameStarts) {
         EXPECT_FALSE(std::filesystem::exists(dir / "data")) << script;
     }
 }
+
+TEST(SwapE2E, WithoutABoardASwapCantBePlayed) {
+    auto run = RunHeadless("wait 3.5\nswap 0 0 up\nstate\n", "", ReturningPlayerDir());
+    ASSERT_EQ(run.answers.size(), 3u);
+    EXPECT_EQ(run.answers[1], (nlohmann::json{{"error", "no board is shown"}}));
+    EXPECT_EQ(run.answers[2]["scene"], "MainScene");
+}
