@@ -41,32 +41,22 @@ TEST(SeedE2E, ASeedReplaysItsBoardAndARunWithoutOneDealsItsOwn) {
 
 TEST(SeedE2E, TheNextLevelOfARunDrawsItsOwnBoard) {
     const auto dir = FreshDataDir();
-    Conversation game("--headless --data-dir '" + dir.string() + "' --seed 3 --level 1 --script -");
-    game.Ask("wait 0.5");
-    const auto level1 = Board::From(game.Ask("board")).rows;
-    nlohmann::json state = game.Ask("state");
-    for (int i = 0; i < 20 && !state["won"].get<bool>(); ++i) {
-        auto move = FindMove(Board::From(game.Ask("board")));
-        ASSERT_TRUE(move);
-        game.Ask("swap " + std::to_string(move->x) + " " + std::to_string(move->y) + " " +
-                 move->dir);
-        game.Ask("wait 3");
-        state = game.Ask("state");
-    }
-    ASSERT_TRUE(state["won"].get<bool>()) << "this seed wins level 1";
+    std::vector<std::string> level1;
+    auto won = WonGame(dir / "data", 1, &level1);
+    ASSERT_TRUE(won) << "no seed tried wins level 1";
+    Conversation& game = *won;
     // Through the win screen and the map to level 2, in the same run.
-    std::string clicked;
-    for (int s = 0; s < 30 && clicked.empty(); ++s) {
+    bool continued = false;
+    for (int s = 0; s < 30 && !continued; ++s) {
         game.Ask("wait 1");
-        if (game.Ask("click Canvas/UIRoot/WinLayer2/bg/m_continueObj").contains("ok"))
-            clicked = "continue";
+        continued = game.Ask("click Canvas/UIRoot/WinLayer2/bg/m_continueObj").contains("ok");
     }
-    ASSERT_EQ(clicked, "continue");
+    ASSERT_TRUE(continued) << "the win screen's continue";
     game.Ask("wait 1");
     ASSERT_EQ(game.Ask("state")["scene"], "MainScene");
     ASSERT_EQ(game.Ask("click Canvas/PlayBtn"), (nlohmann::json{{"ok", true}}));
     game.Ask("wait 2");
-    state = game.Ask("state");
+    const nlohmann::json state = game.Ask("state");
     ASSERT_EQ(state["scene"], "GameScene");
     ASSERT_EQ(state["level"], 2);
     const auto level2 = Board::From(game.Ask("board")).rows;

@@ -22,9 +22,6 @@ nlohmann::json Refused(const char* why) {
 std::string SwapStep(int x, int y, const char* dir) {
     return "swap " + std::to_string(x) + " " + std::to_string(y) + " " + dir;
 }
-std::string SwapStep(const Move& m) {
-    return SwapStep(m.x, m.y, m.dir);
-}
 
 // A swap to the right of two plain pieces that matches nothing.
 std::optional<Move> FindDud(Board b) {
@@ -77,7 +74,7 @@ TEST(SwapE2E, EverySwapAnswersWhetherTheBoardTookItAndWhyNot) {
     nlohmann::json state = game.Ask("state");
     EXPECT_EQ(state["moves"], 19);
 
-    // Played to its win, every matching swap is taken.
+    // Played on, every matching swap is taken.
     for (int i = 0; i < 20 && !state["won"].get<bool>() && !state["lost"].get<bool>(); ++i) {
         move = FindMove(Board::From(game.Ask("board")));
         ASSERT_TRUE(move) << "no swap matches";
@@ -85,18 +82,26 @@ TEST(SwapE2E, EverySwapAnswersWhetherTheBoardTookItAndWhyNot) {
         game.Ask("wait 3");
         state = game.Ask("state");
     }
-    ASSERT_TRUE(state["won"].get<bool>()) << "this seed wins level 1: " << state.dump();
+    ASSERT_TRUE(state["won"].get<bool>() || state["lost"].get<bool>()) << state.dump();
+    // Won or out of moves, the level takes no more swaps.
+    EXPECT_EQ(game.Ask(SwapStep(0, 0, "up")), Refused("level over"));
+}
 
-    // The harvest spends the moves left; the moves shown never go below 0 (a tap would skip
-    // it, so the board is left alone meanwhile).
+TEST(SwapE2E, TheHarvestShowsZeroMovesLeftAndTheWonLevelTakesNoSwap) {
+    const auto dir = FreshDataDir();
+    auto game = WonGame(dir / "data", 1);
+    ASSERT_TRUE(game) << "no seed tried wins level 1";
+    nlohmann::json state = game->Ask("state");
+    ASSERT_GT(state["moves"].get<int>(), 0) << "moves are left for the harvest";
+    // The harvest spends them; the moves shown never go below 0 (a tap would skip it, so the
+    // board is left alone meanwhile).
     for (int i = 0; i < 150; ++i) {
-        state = game.Ask("state");
+        state = game->Ask("state");
         ASSERT_GE(state["moves"].get<int>(), 0) << state.dump();
-        game.Ask("wait 0.1");
+        game->Ask("wait 0.1");
     }
     EXPECT_EQ(state["moves"], 0);
-    // The won level takes no more swaps.
-    EXPECT_EQ(game.Ask(SwapStep(0, 0, "up")), Refused("level over"));
+    EXPECT_EQ(game->Ask(SwapStep(0, 0, "up")), Refused("level over"));
 }
 
 TEST(SwapE2E, AScriptThatCantBeReadStopsTheProgramBeforeTheGameStarts) {
