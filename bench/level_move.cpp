@@ -66,6 +66,9 @@ bool Still(const GameControl& gc) {
     return !gc.m_boardBusy && gc.m_pendingFills == 0 && !gc.m_game_swaping && gc.m_touchEnble;
 }
 
+// A move that has not settled in this long has hung: the run stops with an error.
+constexpr int kMaxFramesPerMove = 60 * 60;
+
 void BM_MoveThroughTheController(benchmark::State& state) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("match3-bench-" + std::to_string(::getpid()));
@@ -77,7 +80,11 @@ void BM_MoveThroughTheController(benchmark::State& state) {
         level::RegisterLevelComponents(engine.components);
         level::RegisterGameScene(engine.scenes);
         specials::SpecialPieces::Install();
-        const std::string file = level::ToJson(level::LevelFromPicture(kFullBoard)).dump();
+        // A steady state: a goal no run gets near, so the level is never won and no harvest
+        // starts spending the moves.
+        level::MapData data = level::LevelFromPicture(kFullBoard);
+        data.targets = {{1, 1 << 30}};
+        const std::string file = level::ToJson(data).dump();
         level::LevelDataStore::Instance().SetReader(
             [&](const std::string&) -> std::optional<std::string> { return file; });
         engine.random.Seed(7);
@@ -85,7 +92,11 @@ void BM_MoveThroughTheController(benchmark::State& state) {
         engine.scenes.Load("GameScene");
         engine.Frame(engine::Engine::kStep);
         GameControl* gc = GameControl::Instance();
-        gc->m_moveNum = 1 << 30;
+        // The loop below runs no iteration once an error is set.
+        if (!gc || !gc->RefusedFault().empty())
+            state.SkipWithError("the level was refused");
+        else
+            gc->m_moveNum = 1 << 30;
 
         int64_t frames = 0;
         for (auto _ : state) {
@@ -93,10 +104,17 @@ void BM_MoveThroughTheController(benchmark::State& state) {
                 state.SkipWithError("no swap matches");
                 break;
             }
+            int moveFrames = 0;
             do {
                 engine.Frame(engine::Engine::kStep);
-                ++frames;
-            } while (!Still(*gc));
+                ++moveFrames;
+            } while (!Still(*gc) && moveFrames < kMaxFramesPerMove);
+            frames += moveFrames;
+            if (!Still(*gc)) {
+                state.SkipWithError(gc->m_levelWon ? "the level ended"
+                                                   : "the board never went still");
+                break;
+            }
         }
         state.counters["frames/move"] =
             benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);

@@ -35,10 +35,19 @@ match3_install_packages() {
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# match3_build BUILD_DIR [extra cmake args...]
+# The main build folder's one configuration. scripts/play and scripts/test both pass it, so
+# neither rebuilds what the other built; another configuration needs a folder of its own
+# (scripts/test puts the sanitizer build in build-asan).
+MATCH3_CMAKE_FLAGS=(-DMATCH3_WERROR=ON)
+if command -v ccache >/dev/null 2>&1; then
+    MATCH3_CMAKE_FLAGS+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
+# match3_build BUILD_DIR [extra cmake args...]. MATCH3_JOBS caps the parallel jobs of the
+# build and of scripts/test's CTest run (default: one per core).
 match3_build() {
     local dir="$1"
     shift
     cmake -S "$MATCH3_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "${MATCH3_JOBS:-$(nproc)}"
 }

@@ -15,6 +15,7 @@
 #include "level/GameControl.h"
 #include "level/LevelProbes.h"
 #include "level/LevelScene.h"
+#include "level/TouchSwap.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Platform.h"
 #include "platform/SdkBridge.h"
@@ -70,6 +71,8 @@ std::unique_ptr<EmbeddedBackend> g_backend;
 }
 
 void StartGame(engine::Engine& e, const AppOptions& options) {
+    // An unseeded run's seed is new each time; this line is how its game is replayed.
+    core::GameLog::Log("random seed " + std::to_string(e.random.SeedValue()));
     g_backend = std::make_unique<EmbeddedBackend>(e.Paths().DataDir());
     if (options.level) {
         // The level scene plays the saved current level.
@@ -105,5 +108,10 @@ GameProbes MakeGameProbes(engine::Engine&) {
         if (auto* gc = level::GameControl::Instance()) return level::CellCanvasPoint(*gc, x, y);
         return std::nullopt;
     };
+    p.swapRefusal = [](int x, int y, int dx, int dy) -> std::string {
+        if (auto* gc = level::GameControl::Instance()) return level::SwapRefusal(*gc, x, y, dx, dy);
+        return "";
+    };
+    p.swapsTaken = [] { return level::TakenSwapCount(); };
     return p;
 }

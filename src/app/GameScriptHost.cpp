@@ -49,12 +49,15 @@ void GameScriptHost::Wait(double seconds) {
     }
 }
 
-std::string GameScriptHost::Swap(int x, int y, SwapDir dir) {
-    if (!probes_.cellPoint) return "no board is shown";
+SwapAnswer GameScriptHost::Swap(int x, int y, SwapDir dir) {
+    if (!probes_.cellPoint || Board()["w"] == 0) return {"no board is shown"};
     auto at = probes_.cellPoint(x, y);
-    if (!at) return "no cell " + std::to_string(x) + "," + std::to_string(y) + " on this board";
-    // A player's drag: press, move in a few frames, release.
+    if (!at) return {.why = "off the board"};
     engine::Vec2 d = DirVector(dir);
+    const int dx = static_cast<int>(d.x), dy = static_cast<int>(d.y);
+    std::string refusal = probes_.swapRefusal ? probes_.swapRefusal(x, y, dx, dy) : "";
+    const int before = probes_.swapsTaken ? probes_.swapsTaken() : 0;
+    // A player's drag, refused or not: press, move in a few frames, release.
     engine_.events.PointerDown(0, *at);
     Frame();
     for (float f : {0.25f, 0.5f, 1.f}) {
@@ -63,7 +66,10 @@ std::string GameScriptHost::Swap(int x, int y, SwapDir dir) {
     }
     engine_.events.PointerUp(0, *at + d * kDragDistance);
     Frame();
-    return "";
+    // Without the count the host can only go by the board's rules.
+    const bool taken = probes_.swapsTaken ? probes_.swapsTaken() != before : refusal.empty();
+    if (taken) return {.taken = true};
+    return {.why = refusal.empty() ? "no match" : refusal};
 }
 
 std::string GameScriptHost::Tap(int x, int y) {

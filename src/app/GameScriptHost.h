@@ -15,6 +15,11 @@ struct GameProbes {
     std::function<nlohmann::json()> wallet;       // coins, lives
     // Canvas position of a cell's centre, when a board is shown.
     std::function<std::optional<engine::Vec2>(int x, int y)> cellPoint;
+    // Why the board would not try a swap of cell (x, y) with its neighbour (x + dx, y + dy)
+    // now (SwapAnswer::why), or empty when it would.
+    std::function<std::string(int x, int y, int dx, int dy)> swapRefusal;
+    // A count that grows with each swap the board takes.
+    std::function<int()> swapsTaken;
 };
 
 class GameScriptHost : public ScriptHost {
@@ -23,7 +28,7 @@ public:
         : engine_(engine), probes_(std::move(probes)), step_(step) {}
 
     void Wait(double seconds) override;
-    std::string Swap(int x, int y, SwapDir dir) override;
+    SwapAnswer Swap(int x, int y, SwapDir dir) override;
     std::string Tap(int x, int y) override;
     std::string Click(const std::string& path) override;
     std::string Screenshot(const std::string& file) override;

@@ -1,16 +1,19 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <chrono>
+#include <random>
 
 const char* const kUsage =
     "usage: match3 [options]\n"
     "  --headless          run without a window, on virtual time\n"
     "  --data-dir DIR      keep saves and settings in DIR\n"
     "  --resources DIR     load resources from DIR before the built-in ones (repeatable)\n"
-    "  --seed N            seed of the game's random generator\n"
+    "  --seed N            seed of the game's random generator (default: a new one each run)\n"
     "  --level N           start that level\n"
     "  --script FILE       run script steps from FILE ('-' for standard input)\n"
-    "  --window WxH        window size in pixels, e.g. 1080x2400\n";
+    "  --window WxH        window size in pixels, e.g. 1080x2400\n"
+    "  --help              show this and exit\n";
 
 namespace {
 
@@ -20,7 +23,25 @@ bool ParseNumber(const std::string& s, T& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// splitmix64's finaliser: spreads every input bit over the whole seed.
+uint64_t Mix(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
 }  // namespace
+
+uint64_t RunSeed(const AppOptions& options) {
+    if (options.seed) return *options.seed;
+    // Some devices' random_device is a fixed sequence; the clock still tells runs apart.
+    std::random_device device;
+    const uint64_t entropy = (static_cast<uint64_t>(device()) << 32) | device();
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    return Mix(entropy ^ Mix(static_cast<uint64_t>(now) ^ Mix(static_cast<uint64_t>(ticks))));
+}
 
 bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {

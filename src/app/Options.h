@@ -21,3 +21,7 @@ struct AppOptions {
 bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
 
 extern const char* const kUsage;
+
+// The seed of this run's generator: --seed, which replays a game exactly, or else one drawn
+// from the device's entropy and the clock, so that no two runs deal the same boards.
+uint64_t RunSeed(const AppOptions& options);

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -24,6 +27,12 @@ bool ToInt(const std::string& s, int& v) {
 std::string Error(const std::string& what) { return nlohmann::json{{"error", what}}.dump(); }
 std::string Done(const std::string& failure) {
     return failure.empty() ? nlohmann::json{{"ok", true}}.dump() : Error(failure);
+}
+std::string Done(const SwapAnswer& a) {
+    if (!a.error.empty()) return Error(a.error);
+    nlohmann::json j = {{"ok", true}, {"taken", a.taken}};
+    if (!a.taken) j["why"] = a.why.empty() ? "no match" : a.why;
+    return j.dump();
 }
 
 // Longest wait one step may ask for: a typo must not hang a test run for hours.
@@ -88,4 +97,22 @@ void RunScript(ScriptHost& host, std::istream& in, std::ostream& out) {
         if (!r.answer.empty()) out << r.answer << std::endl;
         if (r.quit) return;
     }
+}
+
+std::shared_ptr<std::istream> OpenScript(const std::string& path, std::string& error) {
+    // Standard input is borrowed, not owned.
+    if (path == "-")
+        return std::shared_ptr<std::istream>(std::shared_ptr<std::istream>(), &std::cin);
+    std::error_code ec;
+    // A folder opens like a file and reads as empty: it must not pass for an empty script.
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the script " + path + " is a folder";
+        return nullptr;
+    }
+    auto in = std::make_shared<std::ifstream>(path);
+    if (!*in) {
+        error = "cannot read the script " + path;
+        return nullptr;
+    }
+    return in;
 }

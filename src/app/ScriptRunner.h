@@ -3,9 +3,11 @@
 //   wait SECONDS | swap X Y left|right|up|down | tap X Y | click NODE/PATH
 //   board | state | tree | screenshot FILE | quit
 // Blank lines and lines starting with '#' are skipped. A bad step answers an error line
-// ({"error": "..."}) and the script goes on.
+// ({"error": "..."}) and the script goes on. A swap answers whether the game took it:
+// {"ok":true,"taken":true}, or {"ok":true,"taken":false,"why":"no match"} (see SwapAnswer).
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,13 +15,22 @@
 
 enum class SwapDir { Left, Right, Up, Down };
 
-// What a script drives: the running game. Actions answer an empty string when done, or the
-// reason they could not be done.
+// What became of a scripted swap. A swap the game refused is not an error: scripts play on.
+struct SwapAnswer {
+    std::string error;  // the step could not be played at all (no board is shown)
+    bool taken = false;
+    // Why a swap was not taken: "off the board", "level over", "board busy", "blocked"
+    // (a cell that can't take part), "not the guided swap" or "no match" (it slid back).
+    std::string why;
+};
+
+// What a script drives: the running game. The other actions answer an empty string when done,
+// or the reason they could not be done.
 class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
     virtual void Wait(double seconds) = 0;
-    virtual std::string Swap(int x, int y, SwapDir dir) = 0;
+    virtual SwapAnswer Swap(int x, int y, SwapDir dir) = 0;
     virtual std::string Tap(int x, int y) = 0;
     virtual std::string Click(const std::string& path) = 0;
     virtual std::string Screenshot(const std::string& file) = 0;
@@ -37,3 +48,7 @@ StepResult RunStep(ScriptHost& host, std::string_view line);
 // Runs every line of `in`, writing and flushing each answer at once. Returns after "quit"
 // or the end of the input.
 void RunScript(ScriptHost& host, std::istream& in, std::ostream& out);
+// The script a run reads: standard input for "-", else the file at `path`. Opened before the
+// game starts, so a wrong path stops the program before it touches the save; null, with
+// `error` saying why, when the file can't be read.
+std::shared_ptr<std::istream> OpenScript(const std::string& path, std::string& error);

@@ -3,7 +3,6 @@
 #include <any>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -36,7 +35,7 @@ void RunWindowScript(engine::SdlPlatform& platform, GameScriptHost& host, std::i
 
 }  // namespace
 
-int RunWindow(engine::Engine& e, const AppOptions& options) {
+int RunWindow(engine::Engine& e, const AppOptions& options, std::istream* script) {
     engine::AppHooks hooks;
     // What waits to be saved is written whenever the app may be killed next.
     hooks.OnPause = [](bool paused) {
@@ -55,7 +54,7 @@ int RunWindow(engine::Engine& e, const AppOptions& options) {
     engine::WindowOptions window;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
-    window.scripted = !options.script.empty();
+    window.scripted = script != nullptr;
     std::string error;
     if (!platform.Open(window, error)) {
         std::fprintf(stderr, "match3: %s; run without a window with --headless\n", error.c_str());
@@ -77,8 +76,7 @@ int RunWindow(engine::Engine& e, const AppOptions& options) {
     });
 
     StartGame(e, options);
-    int code = 0;
-    if (options.script.empty()) {
+    if (!script) {
         platform.Run();
     } else {
         GameScriptHost host(e, MakeGameProbes(e));
@@ -86,18 +84,11 @@ int RunWindow(engine::Engine& e, const AppOptions& options) {
         host.screenshot = [&platform](const std::string& file) {
             return platform.SaveScreenshot(file);
         };
-        if (options.script == "-") {
-            RunWindowScript(platform, host, std::cin);
-        } else if (std::ifstream in(options.script); in) {
-            RunWindowScript(platform, host, in);
-        } else {
-            std::fprintf(stderr, "match3: cannot read the script %s\n", options.script.c_str());
-            code = 2;
-        }
+        RunWindowScript(platform, host, *script);
         platform.RequestQuit();
     }
     // The mixer and the overlay go before the window does.
     center.RemoveListener(core::events::DEBUG_ADD_LOG, &platform, "overlay");
     e.audio = std::make_unique<engine::SilentAudio>();
-    return code;
+    return 0;
 }

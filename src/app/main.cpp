@@ -1,6 +1,6 @@
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,24 +19,14 @@ namespace {
 // Without a script the headless program plays the opening scenes for this long and reports.
 constexpr double kUnscriptedSeconds = 10;
 
-int RunHeadless(engine::Engine& e, const AppOptions& options) {
+void RunHeadless(engine::Engine& e, std::istream* script) {
     GameScriptHost host(e, MakeGameProbes(e));
-    if (options.script.empty()) {
+    if (!script) {
         host.Wait(kUnscriptedSeconds);
         std::cout << host.State().dump() << std::endl;
-        return 0;
+        return;
     }
-    if (options.script == "-") {
-        RunScript(host, std::cin, std::cout);
-        return 0;
-    }
-    std::ifstream in(options.script);
-    if (!in) {
-        std::fprintf(stderr, "match3: cannot read the script %s\n", options.script.c_str());
-        return 2;
-    }
-    RunScript(host, in, std::cout);
-    return 0;
+    RunScript(host, *script, std::cout);
 }
 
 }  // namespace
@@ -52,13 +42,18 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    std::shared_ptr<std::istream> script;
+    if (!options.script.empty() && !(script = OpenScript(options.script, error))) {
+        std::fprintf(stderr, "match3: %s\n", error.c_str());
+        return 2;
+    }
 
     engine::Engine e;
     if (!options.dataDir.empty()) e.UseDataDir(options.dataDir);
     else e.UseDataDir(engine::Paths::DefaultDataDir());
     for (auto it = options.resourceDirs.rbegin(); it != options.resourceDirs.rend(); ++it)
         e.AddResourceDir(*it);
-    if (options.seed) e.random.Seed(*options.seed);
+    e.random.Seed(RunSeed(options));
     e.screen.SetSize(options.windowWidth, options.windowHeight);
 
     RegisterGame(e);
@@ -69,7 +64,7 @@ int main(int argc, char** argv) {
     if (!options.headless) {
 #ifdef MATCH3_WINDOW
         // The window opens first, so that the game starts on the screen it will be shown on.
-        int rc = RunWindow(e, options);
+        int rc = RunWindow(e, options, script.get());
         StopGame();
         return rc;
 #else
@@ -79,9 +74,9 @@ int main(int argc, char** argv) {
 #endif
     }
     StartGame(e, options);
-    int rc = RunHeadless(e, options);
+    RunHeadless(e, script.get());
     GameQuitting();
     FlushGame();
     StopGame();
-    return rc;
+    return 0;
 }

@@ -1,10 +1,12 @@
 #include "level/LevelProbes.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameGlobals.h"
 #include "level/BoardLegend.h"
 #include "level/GameControl.h"
+#include "level/TouchSwap.h"
 
 namespace level {
 
@@ -34,7 +36,7 @@ nlohmann::json LevelStateJson(const GameControl& gc) {
         goals.push_back({{"type", gc.m_collectTargets[i].type}, {"left", left}});
     }
     return {{"level", core::GameGlobals::CurrentLevel},
-            {"moves", gc.m_moveNum},
+            {"moves", std::max(0, gc.m_moveNum)},
             {"goals", goals},
             {"won", gc.m_levelWon},
             {"lost", gc.m_outOfMovesShown && !gc.m_levelWon}};
@@ -43,6 +45,36 @@ nlohmann::json LevelStateJson(const GameControl& gc) {
 std::optional<engine::Vec2> CellCanvasPoint(const GameControl& gc, int x, int y) {
     if (!gc.OnBoard(x, y) || !gc.m_elementRoot) return std::nullopt;
     return gc.m_elementRoot->LocalToWorld(gc.GetPoint(x, y).XY());
+}
+
+namespace {
+
+// A piece on its way somewhere: the drag waits for it.
+bool InMotion(const Element* p) {
+    return p && (p->m_falling || p->m_swaping || p->m_removing || p->IsDying());
+}
+
+}  // namespace
+
+std::string SwapRefusal(const GameControl& gc, int x, int y, int dx, int dy) {
+    if (!gc.OnBoard(x, y) || !gc.OnBoard(x + dx, y + dy)) return "off the board";
+    if (gc.m_isWin || gc.m_levelWon || gc.m_moveNum < 1 || !gc.RefusedFault().empty() ||
+        gc.TouchHeld(GameControl::TouchHold::LevelEnd))
+        return "level over";
+    if (!gc.m_touchEnble || gc.ToolSwitch) return "board busy";
+    const Element* piece = gc.Element_Arr[x][y].Get();
+    const Element* other = gc.Element_Arr[x + dx][y + dy].Get();
+    // An empty cell mid-cascade is waiting for its piece.
+    if (InMotion(piece) || InMotion(other) || (!piece && gc.m_boardBusy)) return "board busy";
+    if (!piece || piece->m_kind > 10000 || !CanSwap(gc, x, y)) return "blocked";
+    const SwipeDirection dir = dx < 0   ? SwipeDirection::Left
+                               : dx > 0 ? SwipeDirection::Right
+                               : dy > 0 ? SwipeDirection::Up
+                                        : SwipeDirection::Down;
+    if (!GetElementByDirection(gc, *piece, dir)) return "blocked";
+    if (gc.GuideSwitch && (!gc.Guide_Arr[x][y] || !gc.Guide_Arr[x + dx][y + dy]))
+        return "not the guided swap";
+    return "";
 }
 
 }  // namespace level

@@ -3,6 +3,7 @@
 // in BoardLegend.h), the moves and goals, and where a cell is on the canvas.
 
 #include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -14,9 +15,15 @@ class GameControl;
 
 // {"w": W, "h": H, "rows": [top row first, one character per cell]}.
 nlohmann::json BoardJson(const GameControl& gc);
-// {"level", "moves", "goals": [{"type", "left"}], "won", "lost"}.
+// {"level", "moves", "goals": [{"type", "left"}], "won", "lost"}. The harvest spends moves
+// below zero to mark its end; the moves shown stay at 0.
 nlohmann::json LevelStateJson(const GameControl& gc);
 // Canvas position of the centre of cell (x, y); nothing off the board.
 std::optional<engine::Vec2> CellCanvasPoint(const GameControl& gc, int x, int y);
+// Why a player's drag of cell (x, y) towards its neighbour (x + dx, y + dy) would not be tried
+// as a swap now: "off the board", "level over", "board busy", "blocked" (a cell that can't
+// take part) or "not the guided swap"; empty when the board would try it (and it may still
+// slide back for want of a match).
+std::string SwapRefusal(const GameControl& gc, int x, int y, int dx, int dy);
 
 }  // namespace level

@@ -22,6 +22,8 @@ namespace level {
 namespace {
 
 constexpr float kSwapSeconds = 0.18f;
+
+int g_takenSwaps = 0;
 constexpr float kShakeSeconds = 0.16f;
 
 struct DirectionLook {
@@ -156,6 +158,10 @@ void TapPiece(GameControl& gc, Element& piece) {
     core::EventCenter::Instance().Dispatch(core::events::ChangeColor);
 }
 
+int TakenSwapCount() {
+    return g_takenSwaps;
+}
+
 bool CanSwap(const GameControl& gc, int x, int y) {
     return gc.OnBoard(x, y) && !gc.Rubber_Arr[x][y] && gc.Jump_Arr[x][y] < 1;
 }
@@ -193,6 +199,7 @@ void SwapElement(GameControl& gc, Element& element1, int x2, int y2) {
     engine::Node* node1 = element1.GetNode();
     node1->SetAsLastSibling();
     if (s.match1 || s.match2 || (s.spical && gc.m_moveNum >= 1)) {
+        ++g_takenSwaps;
         gc.m_game_swaping = true;
         element1.m_swaping = true;
         SwapMove(node1, gc.GetPoint(x2, y2)).OnComplete([s] { SwapStep(s); });

@@ -44,6 +44,9 @@ std::optional<SwapCell> GetElementByDirection(const GameControl& gc, const Eleme
 // Swaps the piece with cell (x2, y2) and plays the swap, or its undo when nothing matches
 // and no special fires.
 void SwapElement(GameControl& gc, Element& element1, int x2, int y2);
+// Swaps taken (played, not slid back) since the program started: how the headless program
+// tells whether a drag was taken, whichever piece the drag landed on.
+int TakenSwapCount();
 // The refusal shake towards `dir`.
 void NotSwapAction(GameControl& gc, Element* piece, SwipeDirection dir);
 

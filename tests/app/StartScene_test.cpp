@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "ScratchDir.h"
 #include "app/BootRules.h"
 #include "app/CountryCheck.h"
 #include "app/Game.h"
@@ -24,7 +25,7 @@ namespace {
 // The game's start-up on a scratch data folder, with a loopback server standing in for the
 // geo-IP lookup and the date page.
 struct StartSceneTest : ::testing::Test {
-    std::filesystem::path dir;
+    ScratchDir dir{"match3-start"};
     httplib::Server web;
     std::thread webThread;
     std::string country = "US";
@@ -34,11 +35,6 @@ struct StartSceneTest : ::testing::Test {
     int logins = 0;
 
     StartSceneTest() {
-        dir = std::filesystem::temp_directory_path() /
-              ("match3-start-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-               std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
         e.UseDataDir(dir);
         web.Get("/geoip", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(R"({"countryCode":")" + country + R"("})", "application/json");
@@ -64,8 +60,6 @@ struct StartSceneTest : ::testing::Test {
         core::ResetSingletonsForTests();
         web.stop();
         webThread.join();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     StartScene* Open(int savedLevel) {
@@ -83,10 +77,17 @@ struct StartSceneTest : ::testing::Test {
         return found;
     }
     // Frames until the loopback answers have come back, bounded.
+    // Game time with a network that answers between two frames: while a request is in flight
+    // the clock waits for its answer (up to 10 s of real time), so a loaded machine cannot
+    // turn a loopback answer into a time-out.
     void RunWithNetwork(double seconds) {
         for (double t = 0; t < seconds; t += engine::Engine::kStep) {
             e.Frame(engine::Engine::kStep);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (e.http.InFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                e.scheduler.DrainPosted();
+            }
         }
     }
 };

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "core/ConfigTables.h"
 #include "core/Date.h"
 #include "core/LifeMgr.h"
@@ -33,17 +34,11 @@ struct CoreTest : ::testing::Test {
         return sys_days{year{2026} / March / 10} + hours{12};
     }
 
-    std::filesystem::path dir;
+    ScratchDir dir{"match3-core"};
     std::vector<LogLine> logs;
     engine::Engine engine;
 
     CoreTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("match3-core-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-               std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         engine.UseDataDir(dir);
         engine.calendar.SetUtcOffset(std::chrono::seconds{0});
         engine.calendar.SetFixedNow(Start());
@@ -56,8 +51,6 @@ struct CoreTest : ::testing::Test {
         ConfigTables::ResetForTests();
         LifeMgr::Max_Life = 5;
         engine::SetLogSink({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     Date Now() const { return Date::Now(); }

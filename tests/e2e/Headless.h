@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "ScratchDir.h"
 #include "core/SaveManager.h"
 #include "core/Singleton.h"
 #include "engine/Engine.h"
@@ -20,18 +20,14 @@ struct HeadlessRun {
     std::vector<nlohmann::json> answers;
 };
 
-// A fresh data folder per call, so runs never share saves.
-inline std::filesystem::path FreshDataDir() {
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("match3-e2e-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
+// A fresh data folder per call, so runs never share saves; it goes with the returned guard.
+inline ScratchDir FreshDataDir() {
+    return ScratchDir("match3-e2e");
 }
 
 // A data folder whose save belongs to a player past the first level: the start scene then
 // opens the map instead of the first level.
-inline std::filesystem::path ReturningPlayerDir(int level = 2) {
+inline ScratchDir ReturningPlayerDir(int level = 2) {
     auto dir = FreshDataDir();
     engine::Engine e;
     e.UseDataDir(dir);

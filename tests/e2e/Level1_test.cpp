@@ -25,7 +25,7 @@ TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsEnd) {
         ASSERT_TRUE(move) << "no swap matches on this board";
         const std::string swap =
             "swap " + std::to_string(move->x) + " " + std::to_string(move->y) + " " + move->dir;
-        ASSERT_EQ(game.Ask(swap), (nlohmann::json{{"ok", true}})) << swap;
+        ASSERT_EQ(game.Ask(swap), (nlohmann::json{{"ok", true}, {"taken", true}})) << swap;
         ASSERT_EQ(game.Ask("wait 5"), (nlohmann::json{{"ok", true}}));
 
         state = game.Ask("state");
@@ -48,7 +48,9 @@ TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsEnd) {
     // With no move left the board takes no swap.
     auto move = FindMove(board);
     ASSERT_TRUE(move);
-    game.Ask("swap " + std::to_string(move->x) + " " + std::to_string(move->y) + " " + move->dir);
+    EXPECT_EQ(game.Ask("swap " + std::to_string(move->x) + " " + std::to_string(move->y) + " " +
+                       move->dir),
+              nlohmann::json::parse(R"({"ok":true,"taken":false,"why":"level over"})"));
     game.Ask("wait 2");
     EXPECT_EQ(game.Ask("state")["moves"], 0);
     EXPECT_EQ(Board::From(game.Ask("board")).rows, board.rows);

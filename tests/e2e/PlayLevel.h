@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -144,6 +145,41 @@ inline std::optional<Move> FindMove(Board b) {
         }
     }
     return std::nullopt;
+}
+
+inline std::string SwapStep(const Move& m) {
+    return "swap " + std::to_string(m.x) + " " + std::to_string(m.y) + " " + m.dir;
+}
+
+// Plays the open level with the first matching swap each time, a few seconds apart, until
+// it is won or lost (or no swap matches); answers the last state.
+inline nlohmann::json PlayFirstMatches(Conversation& game, int maxMoves = 40) {
+    nlohmann::json state = game.Ask("state");
+    for (int i = 0; i < maxMoves && !state.value("won", false) && !state.value("lost", false);
+         ++i) {
+        auto move = FindMove(Board::From(game.Ask("board")));
+        if (!move) break;
+        game.Ask(SwapStep(*move));
+        game.Ask("wait 3");
+        state = game.Ask("state");
+    }
+    return state;
+}
+
+// A game of `level` that the first matching swaps win, from the first seed of a few that
+// does, played to its win (its first board in `firstBoard`); null when none does.
+inline std::unique_ptr<Conversation> WonGame(const std::filesystem::path& dataDir, int level,
+                                             std::vector<std::string>* firstBoard = nullptr) {
+    for (int seed = 3; seed < 13; ++seed) {
+        std::filesystem::remove_all(dataDir);
+        auto game = std::make_unique<Conversation>(
+            "--headless --data-dir '" + dataDir.string() + "' --seed " + std::to_string(seed) +
+            " --level " + std::to_string(level) + " --script -");
+        game->Ask("wait 0.5");
+        if (firstBoard) *firstBoard = Board::From(game->Ask("board")).rows;
+        if (PlayFirstMatches(*game).value("won", false)) return game;
+    }
+    return nullptr;
 }
 
 }  // namespace e2e

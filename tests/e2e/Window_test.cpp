@@ -85,10 +85,12 @@ TEST(WindowE2E, TheStartSceneAndTheMapAreDrawnInTheWindow) {
                                       << (dir / "map.png").string()
                                       << "\n"
                                          "quit\n";
-    // 360 x 640: half the reference screen, so a canvas unit is half a pixel.
-    std::string cmd = "SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 800x1000x24' " +
-                      std::string(MATCH3_BINARY) + " --window 360x640 --data-dir '" + dir.string() +
-                      "' --script '" + (dir / "script.txt").string() + "'";
+    // 360 x 640: half the reference screen, so a canvas unit is half a pixel. The server must
+    // not reset when SDL's probe connection closes, or SDL may find it mid-reset.
+    std::string cmd =
+        "SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 800x1000x24 -noreset' " +
+        std::string(MATCH3_BINARY) + " --window 360x640 --data-dir '" + dir.string() +
+        "' --script '" + (dir / "script.txt").string() + "'";
     Command run;
     // Parallel test runs can race for a display number; xvfb-run then fails to start.
     for (int attempt = 0; attempt < 3; ++attempt) {

@@ -12,26 +12,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "ScratchDir.h"
 #include "engine/Log.h"
 
 namespace engine::test {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path = std::filesystem::temp_directory_path() /
-               ("match3-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                std::to_string(::getpid()));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path operator/(std::string_view name) const { return path / name; }
-};
+using TempDir = ::ScratchDir;
 
 struct LogCapture {
     std::vector<std::string> lines;

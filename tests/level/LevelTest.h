@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ScratchDir.h"
 #include "core/CoreComponents.h"
 #include "core/SaveManager.h"
 #include "core/Singleton.h"
@@ -28,18 +29,12 @@
 namespace level::test {
 
 struct LevelTest : ::testing::Test {
-    std::filesystem::path dir;
+    ScratchDir dir{"match3-level"};
     std::map<std::string, std::string> files;
     std::vector<std::string> logs;
     engine::Engine engine;
 
     LevelTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("match3-level-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-               std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         engine.UseDataDir(dir);
         engine::SetLogSink(
             [this](engine::LogLevel, std::string_view text) { logs.emplace_back(text); });
@@ -60,8 +55,6 @@ struct LevelTest : ::testing::Test {
             for (const auto& l : logs)
                 std::cerr << "log: " << l << "\n";
         engine::SetLogSink({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     void UseLevel(int level, const MapData& data) { files[LevelPath(level)] = ToJson(data).dump(); }

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ScratchDir.h"
 #include "engine/Log.h"
 #include "server/BackendServer.h"
 
@@ -62,26 +63,16 @@ struct Player {
 
 struct BackendTest : ::testing::Test {
     LogLines log;
-    std::filesystem::path dir;
+    ScratchDir dir{"match3-server"};
     std::atomic<int64_t> now{kMonday};
     std::unique_ptr<BackendServer> backend;
     std::unique_ptr<httplib::Client> client;
 
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("match3-server-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-               std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        StartServer();
-    }
+    void SetUp() override { StartServer(); }
 
     void TearDown() override {
         client.reset();
         backend.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     std::string DbPath() const { return (dir / "backend.db").string(); }
