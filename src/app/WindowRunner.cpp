@@ -86,6 +86,12 @@ int RunWindow(engine::Engine& e, const AppOptions& options) {
         host.screenshot = [&platform](const std::string& file) {
             return platform.SaveScreenshot(file);
         };
+        host.drawn = [&platform] {
+            const auto& p = platform.PlaceholdersDrawn();
+            return nlohmann::json{{"labelled", p.labelled},
+                                  {"missing", p.missing},
+                                  {"missing_names", p.missingNames}};
+        };
         if (options.script == "-") {
             RunWindowScript(platform, host, std::cin);
         } else if (std::ifstream in(options.script); in) {
