@@ -5,7 +5,6 @@
 #include "app/BootRules.h"
 #include "app/CountryCheck.h"
 #include "app/EmbeddedBackend.h"
-#include "server/BackendServer.h"
 #include "core/BundleCache.h"
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
@@ -18,17 +17,29 @@
 #include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigData.h"
 #include "platform/SdkBridge.h"
+#include "server/BackendServer.h"
 
 namespace {
 
 // The attribution SDK's start-up object, created once the country check allows it.
 constexpr const char* kAttributionStart = "sdk/AttributionStart";
 
-int SavedLevel() { return core::SaveManager::Instance().GetWalletData().curLevel; }
+int SavedLevel() {
+    return core::SaveManager::Instance().GetWalletData().curLevel;
+}
 
 }  // namespace
 
-void LoadBarCtrl::Awake() { height_ = node().size.y; }
+void LoadBarCtrl::Awake() {
+    height_ = node().size.y;
+    // The template's position names the left edge; the rect is centred on its position.
+    left_ = node().localPosition.x;
+    SetWantsUpdate(true);
+}
+
+void LoadBarCtrl::Update(float) {
+    node().localPosition.x = left_ + node().size.x / 2;
+}
 
 void LoadBarCtrl::SetPercent(float p) {
     fraction_ = std::min(p, 1.f);
@@ -141,12 +152,12 @@ void StartScene::FetchNetworkDate(const std::string& url) {
 void StartScene::CheckWelcomeBack() {
     auto& save = core::SaveManager::Instance();
     auto& progress = save.GetGameProgress();
-    core::GameGlobals::DaysAway = WholeDaysBetween(progress.Last_Login_time, core::GameGlobals::LoginTime);
+    core::GameGlobals::DaysAway =
+        WholeDaysBetween(progress.Last_Login_time, core::GameGlobals::LoginTime);
     const auto& remote = platform::RemoteConfigData::Instance();
-    core::GameGlobals::WelcomeBackTier =
-        WelcomeBackTier(core::GameGlobals::DaysAway,
-                        {remote.AwardBackQuitTime1, remote.AwardBackQuitTime2,
-                         remote.AwardBackQuitTime3, remote.AwardBackQuitTime4});
+    core::GameGlobals::WelcomeBackTier = WelcomeBackTier(
+        core::GameGlobals::DaysAway, {remote.AwardBackQuitTime1, remote.AwardBackQuitTime2,
+                                      remote.AwardBackQuitTime3, remote.AwardBackQuitTime4});
     if (core::GameGlobals::WelcomeBackTier >= 0)
         core::UIPopManager::Instance().AddPopList(core::UIPopManager::PopupKind::WelcomeGift);
     progress.Last_Login_time = core::GameGlobals::LoginTime;

@@ -148,7 +148,9 @@ void DrawListRenderer::DrawSliced(const DrawItem& d, const SpriteInfo& info, SDL
     const float w = d.size.x, h = d.size.y;
     const float xs[4] = {-w / 2, -w / 2 + border, w / 2 - border, w / 2};
     const float ys[4] = {h / 2, h / 2 - border, -h / 2 + border, -h / 2};
-    const float su = border / info.size.x, sv = border / info.size.y;
+    // The texture's whole border, squeezed into a rect smaller than two borders.
+    const float su = std::min(info.slice / info.size.x, 0.5f),
+                sv = std::min(info.slice / info.size.y, 0.5f);
     const float us[4] = {0, su, 1 - su, 1};
     const float vs[4] = {0, sv, 1 - sv, 1};
     SDL_Vertex grid[4][4];
