@@ -15,10 +15,14 @@ constexpr float kDragDistance = 40;
 
 engine::Vec2 DirVector(SwapDir d) {
     switch (d) {
-        case SwapDir::Left: return {-1, 0};
-        case SwapDir::Right: return {1, 0};
-        case SwapDir::Up: return {0, 1};
-        case SwapDir::Down: return {0, -1};
+        case SwapDir::Left:
+            return {-1, 0};
+        case SwapDir::Right:
+            return {1, 0};
+        case SwapDir::Up:
+            return {0, 1};
+        case SwapDir::Down:
+            return {0, -1};
     }
     return {};
 }
@@ -88,7 +92,8 @@ std::string GameScriptHost::Click(const std::string& path) {
     if (engine::Scene* s = engine_.scenes.Active()) node = s->Find(path);
     if (!node) node = engine_.scenes.Persistent().Find(path);
     if (!node) return "no node at '" + path + "'";
-    if (!engine_.events.ClickNode(node)) return "'" + path + "' can't be clicked (inactive or covered)";
+    if (!engine_.events.ClickNode(node))
+        return "'" + path + "' can't be clicked (inactive or covered)";
     Frame();
     return "";
 }
@@ -96,6 +101,18 @@ std::string GameScriptHost::Click(const std::string& path) {
 std::string GameScriptHost::Screenshot(const std::string& file) {
     if (!screenshot) return "screenshots need the window build";
     return screenshot(file);
+}
+
+nlohmann::json GameScriptHost::Cell(int x, int y) {
+    auto at = probes_.cellPoint ? probes_.cellPoint(x, y) : std::nullopt;
+    if (!at)
+        return {{"error", "no cell " + std::to_string(x) + "," + std::to_string(y) + " shown"}};
+    return {{"x", at->x}, {"y", at->y}};
+}
+
+nlohmann::json GameScriptHost::Drawn() {
+    if (!drawn) return {{"error", "drawing counts need the window build"}};
+    return drawn();
 }
 
 nlohmann::json GameScriptHost::Board() {

@@ -10,9 +10,9 @@
 
 // What the game layers answer about a level being played; empty functions answer nothing.
 struct GameProbes {
-    std::function<nlohmann::json()> board;        // {"w","h","rows"}
-    std::function<nlohmann::json()> levelState;   // level, moves, goals, won, lost
-    std::function<nlohmann::json()> wallet;       // coins, lives
+    std::function<nlohmann::json()> board;       // {"w","h","rows"}
+    std::function<nlohmann::json()> levelState;  // level, moves, goals, won, lost
+    std::function<nlohmann::json()> wallet;      // coins, lives
     // Canvas position of a cell's centre, when a board is shown.
     std::function<std::optional<engine::Vec2>(int x, int y)> cellPoint;
     // Why the board would not try a swap of cell (x, y) with its neighbour (x + dx, y + dy)
@@ -35,16 +35,22 @@ public:
     nlohmann::json Board() override;
     nlohmann::json State() override;
     nlohmann::json Tree() override;
+    nlohmann::json Cell(int x, int y) override;
+    nlohmann::json Drawn() override;
 
     // The window build saves frames; headless answers that it can't.
     std::function<std::string(const std::string&)> screenshot;
+    // The window build counts what it drew in place of art; headless answers that it can't.
+    std::function<nlohmann::json()> drawn;
     // The window build runs and draws each frame of `dt` itself; headless steps the engine.
     std::function<void(float dt)> frame;
 
 private:
     void Frame() {
-        if (frame) frame(step_);
-        else engine_.Frame(step_);
+        if (frame)
+            frame(step_);
+        else
+            engine_.Frame(step_);
     }
 
     engine::Engine& engine_;

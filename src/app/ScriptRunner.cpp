@@ -15,7 +15,8 @@ namespace {
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> out;
     std::istringstream in{std::string(line)};
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
@@ -24,7 +25,9 @@ bool ToInt(const std::string& s, int& v) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-std::string Error(const std::string& what) { return nlohmann::json{{"error", what}}.dump(); }
+std::string Error(const std::string& what) {
+    return nlohmann::json{{"error", what}}.dump();
+}
 std::string Done(const std::string& failure) {
     return failure.empty() ? nlohmann::json{{"ok", true}}.dump() : Error(failure);
 }
@@ -59,9 +62,12 @@ StepResult RunStep(ScriptHost& host, std::string_view line) {
     }
     if (step == "swap") {
         int x, y;
-        if (argc != 3 || !ToInt(w[1], x) || !ToInt(w[2], y)) return usage("swap X Y left|right|up|down");
-        static const std::pair<const char*, SwapDir> dirs[] = {
-            {"left", SwapDir::Left}, {"right", SwapDir::Right}, {"up", SwapDir::Up}, {"down", SwapDir::Down}};
+        if (argc != 3 || !ToInt(w[1], x) || !ToInt(w[2], y))
+            return usage("swap X Y left|right|up|down");
+        static const std::pair<const char*, SwapDir> dirs[] = {{"left", SwapDir::Left},
+                                                               {"right", SwapDir::Right},
+                                                               {"up", SwapDir::Up},
+                                                               {"down", SwapDir::Down}};
         for (auto& [name, d] : dirs)
             if (w[3] == name) return {Done(host.Swap(x, y, d))};
         return usage("swap X Y left|right|up|down");
@@ -79,6 +85,12 @@ StepResult RunStep(ScriptHost& host, std::string_view line) {
         if (argc != 1) return usage("screenshot FILE");
         return {Done(host.Screenshot(w[1]))};
     }
+    if (step == "cell") {
+        int x, y;
+        if (argc != 2 || !ToInt(w[1], x) || !ToInt(w[2], y)) return usage("cell X Y");
+        return {host.Cell(x, y).dump()};
+    }
+    if (step == "drawn" && argc == 0) return {host.Drawn().dump()};
     if (step == "board" && argc == 0) return {host.Board().dump()};
     if (step == "state" && argc == 0) return {host.State().dump()};
     if (step == "tree" && argc == 0) return {host.Tree().dump()};

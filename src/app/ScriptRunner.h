@@ -1,7 +1,7 @@
 #pragma once
 // The headless program's script language, one step per line, one JSON answer line per step:
 //   wait SECONDS | swap X Y left|right|up|down | tap X Y | click NODE/PATH
-//   board | state | tree | screenshot FILE | quit
+//   board | state | tree | cell X Y | screenshot FILE | drawn | quit
 // Blank lines and lines starting with '#' are skipped. A bad step answers an error line
 // ({"error": "..."}) and the script goes on. A swap answers whether the game took it:
 // {"ok":true,"taken":true}, or {"ok":true,"taken":false,"why":"no match"} (see SwapAnswer).
@@ -37,6 +37,10 @@ public:
     virtual nlohmann::json Board() = 0;
     virtual nlohmann::json State() = 0;
     virtual nlohmann::json Tree() = 0;
+    // The canvas point of a cell's centre ({"x", "y"}), or {"error"} without such a cell.
+    virtual nlohmann::json Cell(int x, int y) = 0;
+    // What the window drew in place of art so far, or {"error"} headless.
+    virtual nlohmann::json Drawn() = 0;
 };
 
 struct StepResult {

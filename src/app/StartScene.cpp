@@ -38,6 +38,13 @@ engine::Ref<StartScene>& LoadedSlot() {
 
 void LoadBarCtrl::Awake() {
     height_ = node().size.y;
+    // The template's position names the left edge; the rect is centred on its position.
+    left_ = node().localPosition.x;
+    SetWantsUpdate(true);
+}
+
+void LoadBarCtrl::Update(float) {
+    node().localPosition.x = left_ + node().size.x / 2;
 }
 
 void LoadBarCtrl::SetPercent(float p) {

@@ -14,6 +14,7 @@
 // The loading bar: its width follows the loaded fraction.
 class LoadBarCtrl : public engine::Component {
 public:
+    // The bar grows rightwards from the left edge its template places it at.
     // Sets the width at once to fraction x 48 units.
     void SetPercent(float p);
     // Grows the width to fraction x 597 units over `seconds`.
@@ -22,10 +23,12 @@ public:
 
 protected:
     void Awake() override;
+    void Update(float dt) override;
 
 private:
     float height_ = 0;
     float fraction_ = 0;
+    float left_ = 0;
 };
 
 class StartScene : public engine::Component {

@@ -84,6 +84,12 @@ int RunWindow(engine::Engine& e, const AppOptions& options, std::istream* script
         host.screenshot = [&platform](const std::string& file) {
             return platform.SaveScreenshot(file);
         };
+        host.drawn = [&platform] {
+            const auto& p = platform.PlaceholdersDrawn();
+            return nlohmann::json{{"labelled", p.labelled},
+                                  {"missing", p.missing},
+                                  {"missing_names", p.missingNames}};
+        };
         RunWindowScript(platform, host, *script);
         platform.RequestQuit();
     }

@@ -58,48 +58,9 @@ bool Matches(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
-// FNV-1a: the same colour for a name on every platform and every run.
-uint32_t Hash(std::string_view s) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : s)
-        h = (h ^ c) * 16777619u;
-    return h;
-}
-
-Color HashedColor(std::string_view name) {
-    float hue = static_cast<float>(Hash(name) % 360u) / 60.f;
-    const float s = 0.55f, v = 0.85f;
-    float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.f) - 1)), m = v - c;
-    float rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
-    auto& k = rgb[static_cast<int>(hue) % 6];
-    return {k[0] + m, k[1] + m, k[2] + m, 1};
-}
-
-// Initials of the last path segment's words, then its trailing number: "ui/btn_play" ->
-// "BP", "bgs/bg3" -> "B3", "target/17" -> "17".
-std::string LabelFromName(const std::string& name) {
-    std::string seg = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
-    size_t digits = seg.size();
-    while (digits > 0 && std::isdigit(static_cast<unsigned char>(seg[digits - 1])))
-        --digits;
-    std::string number = seg.substr(digits, 3);
-    std::string label;
-    bool wordStart = true;
-    char prev = 0;
-    for (size_t i = 0; i < digits && label.size() < 3; ++i) {
-        unsigned char c = static_cast<unsigned char>(seg[i]);
-        if (!std::isalnum(c)) {
-            wordStart = true;
-        } else {
-            if (wordStart || (std::isupper(c) && std::islower(static_cast<unsigned char>(prev))))
-                label += static_cast<char>(std::toupper(c));
-            wordStart = false;
-        }
-        prev = static_cast<char>(c);
-    }
-    label += number;
-    return label.empty() ? "?" : label;
-}
+// The neutral shape a missing sprite is drawn as: a quiet grey that reads as "nothing here"
+// on every backdrop, and never any text.
+constexpr Color kMissingColor{0.69f, 0.75f, 0.77f, 0.85f};
 
 bool SafeName(const std::string& name) {
     if (name.empty() || name.front() == '/') return false;
@@ -114,6 +75,32 @@ SpriteAtlas::SpriteAtlas(std::vector<fs::path> dirs) : dirs_(std::move(dirs)) {
     for (auto& dir : dirs_) {
         std::error_code ec;
         if (fs::is_regular_file(dir / "sprites.json", ec)) ReadRules(dir / "sprites.json");
+        if (fs::is_regular_file(dir / "art" / "sizes.json", ec))
+            ReadArtSizes(dir / "art" / "sizes.json");
+    }
+}
+
+void SpriteAtlas::ReadArtSizes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    json root = json::parse(text.str(), nullptr, false);
+    if (!root.is_object()) {
+        LogError(file.string() + ": must be a JSON object of [w, h] or [w, h, border]; not read");
+        return;
+    }
+    for (auto& [name, v] : root.items()) {
+        if (name.starts_with("_")) continue;
+        bool ok = v.is_array() && (v.size() == 2 || v.size() == 3);
+        for (size_t i = 0; ok && i < v.size(); ++i)
+            ok = v[i].is_number() && v[i].get<float>() >= 0 && v[i].get<float>() <= 4096 &&
+                 (i == 2 || v[i].get<float>() > 0);
+        if (!ok) {
+            LogError(file.string() + ": '" + name + "': needs [w, h] or [w, h, border] in units");
+            continue;
+        }
+        float border = v.size() == 3 ? v[2].get<float>() : 0;
+        artSizes_.emplace(name, std::pair{Vec2{v[0].get<float>(), v[1].get<float>()}, border});
     }
 }
 
@@ -155,6 +142,10 @@ void SpriteAtlas::ReadRules(const fs::path& file) {
             } else if (key == "label") {
                 if (!v.is_string()) return fault(where, "label must be a string");
                 look.label = v.get<std::string>();
+            } else if (key == "slice") {
+                if (!v.is_number() || v.get<float>() < 0)
+                    return fault(where, "slice must be a number of units, 0 or more");
+                look.slice = v.get<float>();
             } else if (key == "size") {
                 bool ok = v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() &&
                           v[0].get<float>() > 0 && v[1].get<float>() > 0;
@@ -164,7 +155,7 @@ void SpriteAtlas::ReadRules(const fs::path& file) {
         }
         return true;
     };
-    const std::vector<std::string> all = {"shape", "color", "label", "size"};
+    const std::vector<std::string> all = {"shape", "color", "label", "size", "slice"};
 
     for (auto& [key, value] : root.items()) {
         if (key.starts_with("_")) continue;
@@ -186,7 +177,7 @@ void SpriteAtlas::ReadRules(const fs::path& file) {
             }
         } else if (key == "fallback" && value.is_object()) {
             Look look;
-            // Its colour and label always come from the name.
+            // Only the missing sprite's outline and size: it is always grey and unlabelled.
             if (!fallback_ && read(value, "fallback", {"shape", "size"}, look)) fallback_ = look;
         } else if (key == "exact" || key == "fallback" || key == "patterns") {
             LogError(file.string() + ": '" + key + "' must be " +
@@ -197,20 +188,25 @@ void SpriteAtlas::ReadRules(const fs::path& file) {
     }
 }
 
-SpriteInfo SpriteAtlas::Make(const std::string& name) const {
-    const Look* look = nullptr;
-    if (auto it = exact_.find(name); it != exact_.end()) look = &it->second;
-    for (size_t i = 0; !look && i < patterns_.size(); ++i)
-        if (Matches(patterns_[i].match, name)) look = &patterns_[i].look;
-    Look none, fallback = fallback_.value_or(Look{});
-    if (!look) look = &none;
+const SpriteAtlas::Look* SpriteAtlas::RuleFor(const std::string& name) const {
+    if (auto it = exact_.find(name); it != exact_.end()) return &it->second;
+    for (const Pattern& p : patterns_)
+        if (Matches(p.match, name)) return &p.look;
+    return nullptr;
+}
 
+SpriteInfo SpriteAtlas::Make(const std::string& name) const {
+    const Look* look = RuleFor(name);
+    Look none, fallback = fallback_.value_or(Look{});
     SpriteInfo info;
     info.name = name;
+    info.missing = look == nullptr;
+    if (!look) look = &none;
     info.shape = look->shape.value_or(fallback.shape.value_or(SpriteShape::RoundRect));
     info.size = look->size.value_or(fallback.size.value_or(Vec2{80, 80}));
-    info.color = look->color ? *look->color : HashedColor(name);
-    info.label = look->label ? *look->label : LabelFromName(name);
+    info.color = info.missing ? kMissingColor : look->color.value_or(Color::White());
+    info.label = look->label.value_or("");
+    info.slice = look->slice.value_or(0);
 
     if (name.empty()) return info;
     if (!SafeName(name)) {
@@ -218,21 +214,41 @@ SpriteInfo SpriteAtlas::Make(const std::string& name) const {
         return info;
     }
     for (auto& dir : dirs_) {
-        fs::path png = dir / (name + ".png");
         std::error_code ec;
-        if (fs::is_regular_file(png, ec)) {
-            info.png = png;
-            info.color = Color::White();
-            info.label.clear();
+        if (fs::path svg = dir / "art" / (name + ".svg"); fs::is_regular_file(svg, ec)) {
+            info.svg = svg;
             break;
         }
+        if (fs::path png = dir / (name + ".png"); fs::is_regular_file(png, ec)) {
+            info.png = png;
+            break;
+        }
+    }
+    if (info.HasArt()) {
+        if (auto it = artSizes_.find(name); it != artSizes_.end() && !info.svg.empty()) {
+            info.size = it->second.first;
+            info.slice = it->second.second;
+        }
+        info.missing = false;
+        info.color = Color::White();
+        info.label.clear();
     }
     return info;
 }
 
+bool SpriteAtlas::Covered(const std::string& name) const {
+    if (auto it = cache_.find(name); it != cache_.end()) return !it->second.missing;
+    return !Make(name).missing;
+}
+
 const SpriteInfo& SpriteAtlas::Get(const std::string& name) {
     auto it = cache_.find(name);
-    if (it == cache_.end()) it = cache_.emplace(name, Make(name)).first;
+    if (it == cache_.end()) {
+        it = cache_.emplace(name, Make(name)).first;
+        if (it->second.missing)
+            LogWarning("sprite '" + name +
+                       "': no drawing and no rule in sprites.json; drawn as a neutral shape");
+    }
     return it->second;
 }
 

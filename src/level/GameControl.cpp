@@ -8,9 +8,6 @@
 #include "core/GameLog.h"
 #include "core/LoadingLayer.h"
 #include "core/SaveManager.h"
-#include "platform/AnalyticsFacade.h"
-#include "platform/AnalyticsService.h"
-#include "platform/RemoteConfigData.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/SkeletonAnim.h"
@@ -19,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "level/Board.h"
 #include "level/BoardGeometry.h"
+#include "level/BoardMask.h"
 #include "level/BoardOutline.h"
 #include "level/Cage.h"
 #include "level/CurtainWindow.h"
@@ -37,6 +35,9 @@
 #include "level/RoofItem.h"
 #include "level/Shuffle.h"
 #include "level/SpecialServices.h"
+#include "platform/AnalyticsFacade.h"
+#include "platform/AnalyticsService.h"
+#include "platform/RemoteConfigData.h"
 
 namespace level {
 
@@ -193,7 +194,8 @@ void GameControl::RevealUnderLoadingLayer() {
     engine::Node* overlay =
         canvas ? engine::Engine::Current().Resources().Instantiate("UI/layer/LoadingLayer", canvas)
                : nullptr;
-    if (auto* layer = overlay ? overlay->GetComponent<core::LoadingLayer>() : nullptr) layer->Hide();
+    if (auto* layer = overlay ? overlay->GetComponent<core::LoadingLayer>() : nullptr)
+        layer->Hide();
 }
 
 void GameControl::OnDestroy() {
@@ -451,6 +453,7 @@ void GameControl::InitTargets(const std::vector<Target>& targets) {
 }
 
 void GameControl::InitGround(const MapData& data) {
+    if (m_elementRoot) FitBoardMask(*m_elementRoot, Row_InMap, Col_InMap);
     if (!m_mapGround) return;
     m_mapGround->setData(Row_InMap, Col_InMap, CornersOf(Row_InMap, Col_InMap, data.groundData));
 }

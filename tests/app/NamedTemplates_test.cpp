@@ -45,7 +45,7 @@ Named ScanSources() {
     static const std::regex bundle(R"re(InstantiateFromBundle\(\s*"(\w+)",\s*"(\w+)")re");
     static const std::regex number(R"(.*/[0-9]+)");
     Named named;
-    for (const auto& entry : fs::recursive_directory_iterator(MATCH3_SOURCE_DIR)) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(MATCH3_SOURCE_DIR) / "src")) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         const std::string text = ReadAll(entry.path());

@@ -27,11 +27,15 @@ struct FakeHost : ScriptHost {
         return {.taken = true};
     }
     std::string Tap(int, int) override { return ""; }
-    std::string Click(const std::string& p) override { return p == "Canvas/Play" ? "" : "no node " + p; }
+    std::string Click(const std::string& p) override {
+        return p == "Canvas/Play" ? "" : "no node " + p;
+    }
     std::string Screenshot(const std::string&) override { return ""; }
     nlohmann::json Board() override { return {{"w", 1}, {"h", 1}, {"rows", {"R"}}}; }
     nlohmann::json State() override { return {{"scene", "GameScene"}}; }
     nlohmann::json Tree() override { return {{"name", "Canvas"}}; }
+    nlohmann::json Cell(int x, int y) override { return {{"x", x * 80}, {"y", y * 80}}; }
+    nlohmann::json Drawn() override { return {{"labelled", 0}}; }
 };
 
 std::vector<nlohmann::json> RunLines(FakeHost& host, const std::string& script) {
@@ -40,7 +44,8 @@ std::vector<nlohmann::json> RunLines(FakeHost& host, const std::string& script) 
     RunScript(host, in, out);
     std::vector<nlohmann::json> lines;
     std::istringstream answers(out.str());
-    for (std::string l; std::getline(answers, l);) lines.push_back(nlohmann::json::parse(l));
+    for (std::string l; std::getline(answers, l);)
+        lines.push_back(nlohmann::json::parse(l));
     return lines;
 }
 
@@ -48,7 +53,8 @@ std::vector<nlohmann::json> RunLines(FakeHost& host, const std::string& script) 
 
 TEST(ScriptRunner, EveryStepAnswersOneJsonLineAndQuitStops) {
     FakeHost host;
-    auto out = RunLines(host, "# a comment\n\nwait 0.5\nswap 3 4 left\nboard\nstate\ntree\nquit\nwait 1\n");
+    auto out = RunLines(
+        host, "# a comment\n\nwait 0.5\nswap 3 4 left\nboard\nstate\ntree\nquit\nwait 1\n");
     ASSERT_EQ(out.size(), 6u);
     EXPECT_EQ(out[0]["ok"], true);
     EXPECT_EQ(out[1], (nlohmann::json{{"ok", true}, {"taken", true}}));
@@ -59,14 +65,18 @@ TEST(ScriptRunner, EveryStepAnswersOneJsonLineAndQuitStops) {
 
 TEST(ScriptRunner, BadStepsAnswerAnErrorAndTheScriptGoesOn) {
     FakeHost host;
-    const char* bad[] = {"jump 1 2", "wait", "wait -1", "wait 99999", "wait abc", "swap 1 2 sideways",
-                         "swap 1 x up", "tap 1", "click", "board now"};
+    const char* bad[] = {
+        "jump 1 2", "wait",     "wait -1", "wait 99999",  "wait abc", "swap 1 2 sideways",
+        "cell 1",   "cell a b", "drawn 2", "swap 1 x up", "tap 1",    "click",
+        "board now"};
     std::string script;
-    for (auto* b : bad) script += std::string(b) + "\n";
+    for (auto* b : bad)
+        script += std::string(b) + "\n";
     script += "wait 0\n";
     auto out = RunLines(host, script);
     ASSERT_EQ(out.size(), std::size(bad) + 1);
-    for (size_t i = 0; i < std::size(bad); ++i) EXPECT_TRUE(out[i].contains("error")) << bad[i];
+    for (size_t i = 0; i < std::size(bad); ++i)
+        EXPECT_TRUE(out[i].contains("error")) << bad[i];
     EXPECT_EQ(out.back()["ok"], true);
 }
 

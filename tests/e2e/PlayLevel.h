@@ -23,7 +23,8 @@ namespace e2e {
 // answered by one JSON line before the next is sent.
 class Conversation {
 public:
-    explicit Conversation(const std::string& args) {
+    // `prefix` runs the program under another command (xvfb-run for the window build).
+    explicit Conversation(const std::string& args, const std::string& prefix = "") {
         // A program that died must fail the test, not kill it with a broken pipe.
         std::signal(SIGPIPE, SIG_IGN);
         int toChild[2], fromChild[2];
@@ -35,7 +36,7 @@ public:
             close(toChild[1]);
             close(fromChild[0]);
             std::freopen("/dev/null", "w", stderr);
-            const std::string cmd = std::string(MATCH3_BINARY) + " " + args;
+            const std::string cmd = prefix + std::string(MATCH3_BINARY) + " " + args;
             execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }

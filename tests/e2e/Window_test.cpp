@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Headless.h"
+#include "Screenshot.h"
 
 namespace {
 
@@ -25,51 +26,6 @@ Command Shell(const std::string& cmd) {
     int status = pclose(p);
     c.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return c;
-}
-
-struct Rgb {
-    int r, g, b;
-};
-
-// The pixels of a screenshot, read back with SDL_image.
-class Picture {
-public:
-    explicit Picture(const std::filesystem::path& file) {
-        if (SDL_Surface* s = IMG_Load(file.string().c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(s);
-        }
-    }
-    ~Picture() {
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    bool Ok() const { return surface_ != nullptr; }
-    int W() const { return surface_->w; }
-    int H() const { return surface_->h; }
-    Rgb At(int x, int y) const {
-        auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    size_t DistinctColours() const {
-        std::set<int> seen;
-        for (int y = 0; y < H(); ++y)
-            for (int x = 0; x < W(); ++x) {
-                Rgb c = At(x, y);
-                seen.insert(c.r << 16 | c.g << 8 | c.b);
-            }
-        return seen.size();
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
-
-::testing::AssertionResult Close(Rgb got, Rgb want) {
-    if (std::abs(got.r - want.r) <= 6 && std::abs(got.g - want.g) <= 6 &&
-        std::abs(got.b - want.b) <= 6)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << got.r << "," << got.g << "," << got.b
-                                         << ", want " << want.r << "," << want.g << "," << want.b;
 }
 
 TEST(WindowE2E, TheStartSceneAndTheMapAreDrawnInTheWindow) {
@@ -109,11 +65,13 @@ TEST(WindowE2E, TheStartSceneAndTheMapAreDrawnInTheWindow) {
     // Backdrop, logo, labels and the bar: far from a blank frame.
     EXPECT_GE(start.DistinctColours(), 20u);
     EXPECT_GE(map.DistinctColours(), 20u);
-    // The backdrop's placeholder colour above the logo; on the map, the play button's green
-    // beside its label, at canvas (-100, -300).
-    EXPECT_TRUE(Close(start.At(180, 40), {0x81, 0xD4, 0xFA}));
-    EXPECT_TRUE(Close(map.At(130, 470), {0x4C, 0xAF, 0x50}));
-    EXPECT_FALSE(Close(start.At(130, 470), {0x4C, 0xAF, 0x50})) << "no button before the map";
+    // The backdrop's sky above the logo; on the map, the play button's green beside its
+    // label, at canvas (-100, -300).
+    auto sky = [](Rgb c) { return c.b > c.r + 40 && c.b >= c.g; };
+    auto green = [](Rgb c) { return c.g > c.r + 40 && c.g > c.b + 40; };
+    EXPECT_TRUE(sky(start.At(180, 40)));
+    EXPECT_TRUE(green(map.At(130, 470)));
+    EXPECT_FALSE(green(start.At(130, 470))) << "no button before the map";
 }
 
 TEST(WindowE2E, WithoutADisplayTheProgramSaysSoInOneLine) {

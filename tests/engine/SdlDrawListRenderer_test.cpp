@@ -109,7 +109,8 @@ TEST_F(SdlDrawListRendererTest, TheWholeTransformTurnsAndScalesTheRect) {
 
 TEST_F(SdlDrawListRendererTest, SeeThroughPlaceholdersFadeOnce) {
     // A half-transparent blue tile over black shows half its blue, not a quarter.
-    atlas_.Define({"tile", {}, SpriteShape::Rect, {0, 0, 1, 0.5f}, "", {80, 80}});
+    atlas_.Define(
+        {.name = "tile", .shape = SpriteShape::Rect, .color = {0, 0, 1, 0.5f}, .size = {80, 80}});
     DrawItem tile = Solid({0, 0}, {640, 1280}, Color::White());
     tile.sprite = "tile";
     Draw({tile});
@@ -240,6 +241,77 @@ TEST_F(SdlDrawListRendererTest, BrokenPngsAreRefusedByNameAndDrawnAsMissing) {
     drawer_.Draw({missing}, FitViewport(100, 200), atlas);
     SDL_RenderFlush(renderer_);
     EXPECT_EQ(At({100, 100}), (Rgb{255, 0, 255}));
+}
+
+// A resource folder holding drawings: a red dot, and a panel whose blue 30-unit border is
+// kept when it is stretched.
+struct ArtDir {
+    test::TempDir dir;
+    ArtDir() {
+        std::filesystem::create_directories(dir / "art");
+        test::WriteBytes(
+            dir / "art/dot.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80" )"
+            R"(viewBox="0 0 80 80"><circle cx="40" cy="40" r="36" fill="#FF0000"/></svg>)");
+        test::WriteBytes(dir / "art/panel.svg",
+                         R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" )"
+                         R"(viewBox="0 0 100 100"><rect width="100" height="100" fill="#0000FF"/>)"
+                         R"(<rect x="30" y="30" width="40" height="40" fill="#FFFFFF"/></svg>)");
+        test::WriteBytes(dir / "art/sizes.json", R"({"dot": [80, 80], "panel": [100, 100, 30]})");
+        test::WriteBytes(
+            dir / "sprites.json",
+            R"({"exact": {"sign": {"shape": "rect", "color": "#00FF00", "label": "A"}}})");
+    }
+};
+
+TEST_F(SdlDrawListRendererTest, DrawingsAreRasterisedAtTheShownSizeAndReusedWhileItBarelyChanges) {
+    ArtDir art;
+    SpriteAtlas atlas({art.dir.path});
+    DrawItem dot = Solid({0, 0}, {640, 640}, Color::White());
+    dot.sprite = "dot";
+    drawer_.Draw({dot}, FitViewport(100, 200), atlas);
+    SDL_RenderFlush(renderer_);
+    EXPECT_EQ(At({0, 0}), (Rgb{255, 0, 0}));
+    EXPECT_EQ(At({-310, 310}), kBlack) << "outside the circle the drawing is see-through";
+    EXPECT_EQ(sprites_.Rasterised(), 1);
+    dot.size = {620, 620};
+    drawer_.Draw({dot}, FitViewport(100, 200), atlas);
+    EXPECT_EQ(sprites_.Rasterised(), 1) << "a slightly smaller size reuses the rasterisation";
+    dot.size = {1280, 1280};
+    drawer_.Draw({dot}, FitViewport(100, 200), atlas);
+    EXPECT_EQ(sprites_.Rasterised(), 2) << "twice as large is drawn again, sharp";
+}
+
+TEST_F(SdlDrawListRendererTest, ASlicedDrawingKeepsItsBorderWhenStretched) {
+    ArtDir art;
+    SpriteAtlas atlas({art.dir.path});
+    // 640 x 400 units from a 100 x 100 drawing: stretched, the left border would be 192 wide.
+    DrawItem panel = Solid({0, 0}, {640, 400}, Color::White());
+    panel.sprite = "panel";
+    drawer_.Draw({panel}, FitViewport(100, 200), atlas);
+    SDL_RenderFlush(renderer_);
+    EXPECT_EQ(At({-312, 0}), (Rgb{0, 0, 255})) << "inside the 30-unit border";
+    EXPECT_EQ(At({-200, 0}), (Rgb{255, 255, 255})) << "past it, already the inside";
+    EXPECT_EQ(At({0, 100}), (Rgb{255, 255, 255}));
+    EXPECT_EQ(At({0, 192}), (Rgb{0, 0, 255}));
+}
+
+TEST_F(SdlDrawListRendererTest, LabelledAndMissingSpritesAreCountedByName) {
+    ArtDir art;
+    SpriteAtlas atlas({art.dir.path});
+    test::LogCapture log;
+    std::vector<DrawItem> items;
+    for (const char* name : {"dot", "sign", "nothing/here", "nothing/here"}) {
+        items.push_back(Solid({0, 0}, {200, 200}, Color::White()));
+        items.back().sprite = name;
+    }
+    drawer_.Draw(items, FitViewport(100, 200), atlas);
+    drawer_.Draw(items, FitViewport(100, 200), atlas);
+    const PlaceholderCounts& n = drawer_.PlaceholdersDrawn();
+    EXPECT_EQ(n.labelled, 2);
+    EXPECT_EQ(n.missing, 4);
+    EXPECT_EQ(n.missingNames, (std::set<std::string>{"nothing/here"}));
+    EXPECT_EQ(log.Count("sprite 'nothing/here'"), 1) << "logged once, however often drawn";
 }
 
 }  // namespace

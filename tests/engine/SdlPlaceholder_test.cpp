@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -75,6 +76,20 @@ TEST(SdlPlaceholder, ATweenedSizeReusesAFewTextureSizes) {
     EXPECT_EQ(PlaceholderSide(0), 2);
     EXPECT_EQ(PlaceholderSide(NAN), 2);
     EXPECT_EQ(PlaceholderSide(1e9f), kMaxPlaceholderSide);
+}
+
+TEST(SdlPlaceholder, DrawingsAreRasterisedAtMost19PercentLargerThanShownInAFewSizes) {
+    std::set<int> sides;
+    for (float px = 1; px <= 1500; px += 0.25f) {
+        int side = ArtSide(px);
+        EXPECT_GE(side, static_cast<int>(std::ceil(px - 1e-3f))) << px;
+        EXPECT_LE(side, std::max(16.f, px * 1.19f) + 1) << px;
+        sides.insert(side);
+    }
+    // A scale tween from nothing to a 140 px piece at most rasterises this many sizes.
+    EXPECT_LE(std::count_if(sides.begin(), sides.end(), [](int s) { return s <= 140; }), 16 + 13);
+    EXPECT_EQ(ArtSide(NAN), 2);
+    EXPECT_EQ(ArtSide(1e9f), kMaxArtSide);
 }
 
 }  // namespace

@@ -63,34 +63,57 @@ TEST(SpriteAtlasTest, ExactNamesWinOverPatternsAndTheFirstMatchingPatternApplies
     const SpriteInfo& play = atlas.Get("ui/btn_play");
     EXPECT_EQ(play.shape, SpriteShape::RoundRect);
     EXPECT_EQ(play.color, Color::Rgb(0, 255, 0));
-    EXPECT_EQ(play.label, "BP") << "no label in the rule: the name's initials";
+    EXPECT_EQ(play.label, "") << "no label in the rule: none, never the name's initials";
     EXPECT_EQ(atlas.Get("ui/panel_popup").label, "UI") << "the next pattern in order";
     EXPECT_EQ(atlas.Get("ui/panel_popup").shape, SpriteShape::Rect);
 }
 
-TEST(SpriteAtlasTest, FallbackIsTheSameForANameEveryTimeAndDiffersBetweenNames) {
+TEST(SpriteAtlasTest, ANameWithNoArtAndNoRuleIsLoggedOnceAndDrawnAsOneNeutralShape) {
     test::TempDir tmp;
     ResourceDir dir(tmp, "res");
     dir.Write("sprites.json", kRules);
-    SpriteAtlas a({dir.path}), b({dir.path});
-    struct Case {
-        const char* name;
-        const char* label;
-    } cases[] = {{"bgs/bg3", "B3"},
-                 {"target/17", "17"},
-                 {"element/BoxItem_box_red1", "BIB1"},
-                 {"bad/thing", "T"},
-                 {"coin", "C"}};
-    for (auto& c : cases) {
-        const SpriteInfo& x = a.Get(c.name);
-        const SpriteInfo& y = b.Get(c.name);
-        EXPECT_EQ(x.shape, SpriteShape::Hexagon) << c.name;
-        EXPECT_EQ(x.size, Vec2(50, 50)) << c.name;
-        EXPECT_EQ(x.color, y.color) << c.name;
-        EXPECT_EQ(x.label, c.label) << c.name;
+    SpriteAtlas atlas({dir.path});
+    test::LogCapture log;
+    const SpriteInfo& first = atlas.Get("bgs/bg3");
+    for (const char* name : {"bgs/bg3", "target/17", "element/BoxItem_box_red1", "bad/thing"}) {
+        const SpriteInfo& x = atlas.Get(name);
+        EXPECT_TRUE(x.missing) << name;
+        EXPECT_FALSE(atlas.Covered(name)) << name;
+        EXPECT_EQ(x.label, "") << name << ": never its initials";
+        EXPECT_EQ(x.shape, SpriteShape::Hexagon) << name << ": the fallback's shape";
+        EXPECT_EQ(x.size, Vec2(50, 50)) << name;
+        EXPECT_EQ(x.color, first.color) << name << ": one neutral colour for every missing name";
     }
-    EXPECT_NE(a.Get("bgs/bg3").color, a.Get("bgs/bg4").color);
-    EXPECT_NE(a.Get("target/17").color, a.Get("target/18").color);
+    atlas.Get("bgs/bg3");
+    EXPECT_EQ(log.Count("sprite 'bgs/bg3': no drawing and no rule"), 1);
+    EXPECT_TRUE(log.Has("sprite 'target/17': no drawing and no rule"));
+    EXPECT_TRUE(atlas.Covered("ui/anything")) << "a pattern is a rule";
+    EXPECT_FALSE(atlas.Get("ui/anything").missing);
+}
+
+TEST(SpriteAtlasTest, ADrawingWinsOverAPngAndARuleAndTakesItsSizeFromTheArtSizes) {
+    test::TempDir tmp;
+    ResourceDir first(tmp, "first"), second(tmp, "second");
+    second.Write("sprites.json", kRules);
+    second.Write("art/ui/btn_close.svg", "<svg/>");
+    second.Write("ui/btn_close.png", "");
+    second.Write("art/ui/panel.svg", "<svg/>");
+    second.Write("art/sizes.json", R"({"ui/btn_close": [64, 60], "ui/panel": [600, 800, 48],
+                                       "ui/bad": [0, 10], "ui/worse": "big"})");
+    first.Write("art/ui/coin.svg", "<svg/>");
+    test::LogCapture log;
+    SpriteAtlas atlas({first.path, second.path});
+    EXPECT_EQ(log.Count("sizes.json: 'ui/"), 2) << "each bad size named";
+
+    const SpriteInfo& close = atlas.Get("ui/btn_close");
+    EXPECT_EQ(close.svg, second.path / "art/ui/btn_close.svg");
+    EXPECT_TRUE(close.png.empty());
+    EXPECT_EQ(close.label, "") << "the rule's label is for its shape only";
+    EXPECT_EQ(close.size, Vec2(64, 60));
+    EXPECT_EQ(atlas.Get("ui/panel").slice, 48);
+    EXPECT_EQ(atlas.Get("ui/coin").svg, first.path / "art/ui/coin.svg");
+    EXPECT_TRUE(atlas.Covered("ui/coin"));
+    EXPECT_FALSE(atlas.Get("ui/coin").missing) << "art needs no rule";
 }
 
 TEST(SpriteAtlasTest, APngInTheResourceFoldersIsPreferredEarlierFoldersFirst) {
@@ -132,25 +155,18 @@ TEST(SpriteAtlasTest, TheGamesSpritesHaveRulesAndThePiecesDifferInShapeAndColour
     SpriteAtlas atlas({Paths::DefaultResourceDir()});
     EXPECT_EQ(LoggedErrorCount(), errors) << "resources/sprites.json reads cleanly";
 
-    std::set<SpriteShape> shapes;
-    std::set<std::tuple<float, float, float>> colours;
+    // Each plain piece and its goal icon are the same drawing.
     for (int i = 1; i <= 5; ++i) {
-        const SpriteInfo& s = atlas.Get("element/piece_" + std::to_string(i));
-        shapes.insert(s.shape);
-        colours.insert({s.color.r, s.color.g, s.color.b});
+        const SpriteInfo& piece = atlas.Get("element/piece_" + std::to_string(i));
+        const SpriteInfo& goal = atlas.Get("target/" + std::to_string(i));
+        ASSERT_FALSE(piece.svg.empty()) << i;
+        EXPECT_EQ(test::ReadBytes(piece.svg), test::ReadBytes(goal.svg)) << i;
     }
-    EXPECT_EQ(shapes.size(), 5u);
-    EXPECT_EQ(colours.size(), 5u);
 
-    struct Case {
-        const char* name;
-        const char* label;
-    } specials[] = {{"element/rocket_row", "R-"}, {"element/rocket_col", "R|"},
-                    {"element/tnt", "TNT"},       {"element/lightball", "LB"},
-                    {"element/propeller", "P"},   {"ui/coin", "$"}};
-    for (auto& c : specials)
-        EXPECT_EQ(atlas.Get(c.name).label, c.label) << c.name;
-    EXPECT_EQ(atlas.Get("ui/heart").shape, SpriteShape::Heart);
+    for (const char* name : {"element/rocket_row", "element/rocket_col", "element/tnt",
+                             "element/lightball", "element/propeller", "ui/coin", "ui/heart",
+                             "target/1", "target/5", "target/17", "target/gou", "ui/btn_play"})
+        EXPECT_FALSE(atlas.Get(name).svg.empty()) << name << " is drawn";
     EXPECT_EQ(atlas.Get("bgs/bg1").size, Vec2(720, 1280));
     EXPECT_EQ(atlas.Get("ui/btn_play").size, Vec2(240, 96));
 }

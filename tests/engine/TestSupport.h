@@ -30,6 +30,12 @@ struct LogCapture {
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
+    int Count(std::string_view part) const {
+        int n = 0;
+        for (const auto& l : lines)
+            n += l.find(part) != std::string::npos;
+        return n;
+    }
 };
 
 inline std::string ReadBytes(const std::filesystem::path& p) {

@@ -97,8 +97,17 @@ void DrawListRenderer::DrawImage(const DrawItem& d, SpriteAtlas& atlas) {
     if (d.color.a <= 0 || d.size.x <= 0 || d.size.y <= 0) return;
     Vec2 size = d.size;
     SDL_Texture* tex = nullptr;
+    Vec2 axis = d.world.AxisScale();
     if (!d.sprite.empty()) {
         const SpriteInfo& info = atlas.Get(d.sprite);
+        if (info.missing) {
+            ++placeholders_.missing;
+            placeholders_.missingNames.insert(info.name);
+        } else if (!info.HasArt() && !info.label.empty()) {
+            ++placeholders_.labelled;
+        }
+        // A rule's see-through shape (an empty outline tile, a touch catcher) draws nothing.
+        if (!info.HasArt() && info.color.a <= 0) return;
         if (d.preserveAspect) {
             Vec2 n = sprites_.NaturalSize(info);
             if (n.x > 0 && n.y > 0) {
@@ -106,7 +115,15 @@ void DrawListRenderer::DrawImage(const DrawItem& d, SpriteAtlas& atlas) {
                 size = {n.x * k, n.y * k};
             }
         }
-        Vec2 axis = d.world.AxisScale();
+        // A border that fits: stretched panels and buttons keep their corners.
+        float border = std::min({info.slice, size.x / 2, size.y / 2});
+        if (border > 0 && !d.preserveAspect && d.fillAmount >= 1 && info.size.x > 0 &&
+            info.size.y > 0) {
+            float k = border / info.slice * pixelsPerUnit_ * std::max(axis.x, axis.y);
+            tex = sprites_.Get(info, info.size.x * k, info.size.y * k, d.grey);
+            DrawSliced(d, info, tex, border);
+            return;
+        }
         tex = sprites_.Get(info, size.x * axis.x * pixelsPerUnit_, size.y * axis.y * pixelsPerUnit_,
                            d.grey);
     }
@@ -128,6 +145,35 @@ void DrawListRenderer::DrawImage(const DrawItem& d, SpriteAtlas& atlas) {
     Submit(tex, vertices_);
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void DrawListRenderer::DrawSliced(const DrawItem& d, const SpriteInfo& info, SDL_Texture* tex,
+                                  float border) {
+    Color c = d.color;
+    if (d.grey) c.r = c.g = c.b = Luminance(c);
+    SDL_Color col = ToSdl(c);
+    // Four lines each way: the rect's edges and the border's inner edges, in units and in the
+    // texture's coordinates (v runs down).
+    const float w = d.size.x, h = d.size.y;
+    const float xs[4] = {-w / 2, -w / 2 + border, w / 2 - border, w / 2};
+    const float ys[4] = {h / 2, h / 2 - border, -h / 2 + border, -h / 2};
+    // The texture's whole border, squeezed into a rect smaller than two borders.
+    const float su = std::min(info.slice / info.size.x, 0.5f),
+                sv = std::min(info.slice / info.size.y, 0.5f);
+    const float us[4] = {0, su, 1 - su, 1};
+    const float vs[4] = {0, sv, 1 - sv, 1};
+    SDL_Vertex grid[4][4];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i)
+            grid[j][i] = {ToPixel(d.world.Apply({xs[i], ys[j]})), col, {us[i], vs[j]}};
+    vertices_.clear();
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Vertex &a = grid[j][i], &b = grid[j][i + 1], &cc = grid[j + 1][i + 1],
+                             &e = grid[j + 1][i];
+            vertices_.insert(vertices_.end(), {a, b, cc, a, cc, e});
+        }
+    Submit(tex, vertices_);
 }
 
 void DrawListRenderer::DrawText(const DrawItem& d) {

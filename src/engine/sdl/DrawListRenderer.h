@@ -1,14 +1,16 @@
 #pragma once
 // Draws a draw list (ui/DrawList.h) into the window: every item as textured triangles through
 // the item's full transform, so rotation, scale, fill amounts, alpha and colour runs come out
-// as the list says; clip items narrow SDL's clip rect to the mask's bounds. Internal to the
-// window build.
+// as the list says; clip items narrow SDL's clip rect to the mask's bounds. A sprite with a
+// slice border is drawn in nine parts so its corners keep their shape at any size. Internal to
+// the window build.
 
 #include <SDL.h>
 
 #include <vector>
 
 #include "engine/SpriteAtlas.h"
+#include "engine/sdl/PlaceholderArt.h"
 #include "engine/sdl/Viewport.h"
 #include "engine/ui/DrawList.h"
 
@@ -27,8 +29,12 @@ public:
     // Geometry submitted by the last Draw (the bench reads it).
     int Batches() const { return batches_; }
 
+    // Placeholders drawn over every Draw so far (PlaceholderArt.h).
+    const PlaceholderCounts& PlaceholdersDrawn() const { return placeholders_; }
+
 private:
     void DrawImage(const DrawItem& d, SpriteAtlas& atlas);
+    void DrawSliced(const DrawItem& d, const SpriteInfo& info, SDL_Texture* tex, float border);
     void DrawText(const DrawItem& d);
     void PushClip(const DrawItem& d);
     void PopClip();
@@ -43,6 +49,7 @@ private:
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> vertices_;
     int batches_ = 0;
+    PlaceholderCounts placeholders_;
 };
 
 }  // namespace engine

@@ -98,4 +98,13 @@ int PlaceholderSide(float pixels) {
     return std::min(side, kMaxPlaceholderSide);
 }
 
+int ArtSide(float pixels) {
+    if (!(pixels > 2)) return 2;
+    if (pixels >= kMaxArtSide) return kMaxArtSide;
+    if (pixels <= 16) return static_cast<int>(std::ceil(pixels));
+    float step = std::ceil(std::log2(pixels / 16.f) * 4.f - 1e-4f);
+    int side = static_cast<int>(std::ceil(16.f * std::exp2(step / 4.f) - 1e-3f));
+    return std::min(side, kMaxArtSide);
+}
+
 }  // namespace engine

@@ -353,6 +353,11 @@ int SdlPlatform::CanvasPixelWidth() const {
 int SdlPlatform::CanvasPixelHeight() const {
     return impl_->viewport.h;
 }
+const PlaceholderCounts& SdlPlatform::PlaceholdersDrawn() const {
+    static const PlaceholderCounts none;
+    return impl_->drawer ? impl_->drawer->PlaceholdersDrawn() : none;
+}
+
 int SdlPlatform::LastBatches() const {
     return impl_->drawer ? impl_->drawer->Batches() : 0;
 }

@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/sdl/AppHooks.h"
+#include "engine/sdl/PlaceholderArt.h"
 
 namespace engine {
 
@@ -56,6 +57,8 @@ public:
     int CanvasPixelWidth() const;
     int CanvasPixelHeight() const;
     int LastBatches() const;
+    // Sprites drawn with a label or as missing since the window opened (DrawListRenderer).
+    const PlaceholderCounts& PlaceholdersDrawn() const;
 
 private:
     struct Impl;

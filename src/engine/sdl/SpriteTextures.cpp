@@ -21,6 +21,8 @@ namespace {
 
 // Larger PNGs are refused rather than handed to the GPU.
 constexpr int kMaxPngSide = 8192;
+// Our drawings are a few kilobytes; a larger file is not one of them.
+constexpr std::uintmax_t kMaxSvgBytes = 1 << 20;
 // Backdrops and panels keep a thin rim and a modest label.
 constexpr float kMaxRim = 6;
 constexpr int kMaxLabel = 56;
@@ -130,6 +132,66 @@ SpriteTextures::Entry& SpriteTextures::Png(const SpriteInfo& info, bool grey) {
     return cache_.emplace(std::move(key), e).first->second;
 }
 
+const std::string* SpriteTextures::SvgText(const std::filesystem::path& file) {
+    auto it = svgText_.find(file.string());
+    if (it != svgText_.end()) return it->second.empty() ? nullptr : &it->second;
+    std::string text;
+    std::error_code ec;
+    auto bytes = std::filesystem::file_size(file, ec);
+    if (ec || bytes == 0 || bytes > kMaxSvgBytes) {
+        LogError(file.string() + ": refused, a drawing must be 1 byte to 1 MiB; drawn as missing");
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        text.resize(static_cast<size_t>(bytes));
+        if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+            LogError(file.string() + ": can't be read; drawn as missing");
+            text.clear();
+        }
+    }
+    it = svgText_.emplace(file.string(), std::move(text)).first;
+    return it->second.empty() ? nullptr : &it->second;
+}
+
+SDL_Texture* SpriteTextures::Svg(const SpriteInfo& info, float pixelW, float pixelH, bool grey) {
+    // Rasterised so the drawing covers the shown rect at its own aspect, in steps of sizes.
+    float k = std::max(pixelW / std::max(info.size.x, 1.f), pixelH / std::max(info.size.y, 1.f));
+    float longest = std::max(info.size.x, info.size.y) * k;
+    int side = ArtSide(longest);
+    std::string key = "svg:" + info.name + '\x1f' + std::to_string(side) + (grey ? "g" : "");
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        Entry e;
+        const std::string* text = SvgText(info.svg);
+        float unit = static_cast<float>(side) / std::max(info.size.x, info.size.y);
+        int w = std::max(1, static_cast<int>(std::lround(info.size.x * unit)));
+        int h = std::max(1, static_cast<int>(std::lround(info.size.y * unit)));
+        SDL_Surface* loaded = nullptr;
+        if (text) {
+            SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+            loaded = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            ++rasterised_;
+            if (!loaded) {
+                LogError(info.svg.string() + ": not an SVG SDL_image can draw (" + IMG_GetError() +
+                         "); drawn as missing");
+                svgText_[info.svg.string()].clear();
+            }
+        }
+        if (loaded) {
+            if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
+                e.texture = Upload(rgba, grey);
+                e.w = rgba->w;
+                e.h = rgba->h;
+                SDL_FreeSurface(rgba);
+            }
+            SDL_FreeSurface(loaded);
+        }
+        it = cache_.emplace(std::move(key), e).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+}
+
 Vec2 SpriteTextures::NaturalSize(const SpriteInfo& info) {
     if (!info.png.empty()) {
         Entry& e = Png(info, false);
@@ -186,22 +248,24 @@ SDL_Surface* SpriteTextures::DrawPlaceholder(const SpriteInfo& info, int w, int 
 }
 
 SDL_Texture* SpriteTextures::Get(const SpriteInfo& info, float pixelW, float pixelH, bool grey) {
-    if (!info.png.empty()) {
+    if (!info.svg.empty()) {
+        if (SDL_Texture* t = Svg(info, pixelW, pixelH, grey)) return t;
+    } else if (!info.png.empty()) {
         Entry& e = Png(info, grey);
         e.lastUsed = frame_;
         if (e.texture) return e.texture;
     }
     int w = PlaceholderSide(pixelW), h = PlaceholderSide(pixelH);
     std::string key = info.name + '\x1f' + std::to_string(w) + 'x' + std::to_string(h) +
-                      (grey ? "g" : "") + (info.png.empty() ? "" : "!");
+                      (grey ? "g" : "") + (info.HasArt() ? "!" : "");
     auto it = cache_.find(key);
     if (it == cache_.end()) {
         SpriteInfo look = info;
-        if (!info.png.empty()) {
-            // The PNG could not be read: a loud colour says so on screen.
+        if (info.HasArt()) {
+            // The art could not be read: a loud colour says so on screen (and the log why).
             look.shape = SpriteShape::Rect;
             look.color = Color::Rgb(255, 0, 255);
-            look.label = "PNG?";
+            look.label.clear();
         }
         Entry e;
         SDL_Surface* s = DrawPlaceholder(look, w, h);

@@ -1,0 +1,253 @@
+// The game's look in the window, as a player sees it at a 9:16 and a narrow 9:20 phone size:
+// the start scene, the map, a level at its start and in mid-cascade, and the win, continue
+// and lose screens are screenshot under Xvfb and probed. No run may draw a sprite's initials
+// or a missing sprite (the renderer counts both); on the board, every cell's four corners show
+// the same tile colour and neighbouring cells differ (tiles aligned with the pieces), and a
+// piece sits on every cell centre; the goal counts contrast with their badge.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlayLevel.h"
+#include "Screenshot.h"
+
+using namespace e2e;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HaveXvfb() {
+    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+}
+
+struct Size {
+    int w, h;
+};
+const Size kSizes[] = {{720, 1280}, {1080, 2400}};
+
+std::string SizeName(Size s) {
+    return std::to_string(s.w) + "x" + std::to_string(s.h);
+}
+
+// A resource folder laid over the game's: level 1 with other goals and moves, so the end
+// screens come after a move or two.
+fs::path LevelOverride(const fs::path& dir, int moves, int redGoal) {
+    std::ifstream in(fs::path(MATCH3_RESOURCES_DIR) / "maps/map1.json");
+    nlohmann::json level = nlohmann::json::parse(in);
+    level["move"] = moves;
+    level["targets"] = nlohmann::json::array({{{"type", 1}, {"num", redGoal}}});
+    fs::create_directories(dir / "res/maps");
+    std::ofstream(dir / "res/maps/map1.json") << level.dump();
+    return dir / "res";
+}
+
+// The game in a window under its own Xvfb screen, driven step by step.
+class WindowGame {
+public:
+    WindowGame(Size size, const fs::path& dataDir, const std::string& args)
+        : size_(size),
+          game_("--window " + SizeName(size) + " --data-dir '" + dataDir.string() +
+                    "' --seed 3 --script - " + args,
+                "SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s '-screen 0 " + SizeName(size) +
+                    "x24' ") {}
+
+    nlohmann::json Ask(const std::string& step) { return game_.Ask(step); }
+    bool Shot(const fs::path& file) { return Ask("screenshot " + file.string()) == kOk; }
+
+    // The window pixel of a cell's centre.
+    std::optional<std::pair<float, float>> CellPixel(int x, int y) {
+        nlohmann::json c = Ask("cell " + std::to_string(x) + " " + std::to_string(y));
+        if (!c.contains("x")) return std::nullopt;
+        const float k = static_cast<float>(size_.h) / 1280;
+        return std::pair{size_.w / 2.f + c["x"].get<float>() * k,
+                         size_.h / 2.f - c["y"].get<float>() * k};
+    }
+
+    // What the window drew in place of art: none of either.
+    void ExpectNoPlaceholders(const std::string& where) {
+        nlohmann::json d = Ask("drawn");
+        EXPECT_EQ(d["labelled"], 0) << where << ": " << d.dump();
+        EXPECT_EQ(d["missing"], 0) << where << ": " << d.dump();
+    }
+
+    bool WaitFor(const std::string& screen, int seconds) {
+        for (int s = 0; s < seconds * 4; ++s) {
+            if (Ask("tree").dump().find("\"" + screen + "\"") != std::string::npos) return true;
+            Ask("wait 0.25");
+        }
+        return false;
+    }
+
+    void PlayOneMove() {
+        auto move = FindMove(Board::From(Ask("board")));
+        ASSERT_TRUE(move) << "no swap matches";
+        Ask("swap " + std::to_string(move->x) + " " + std::to_string(move->y) + " " + move->dir);
+    }
+
+    static inline const nlohmann::json kOk = {{"ok", true}};
+
+private:
+    Size size_;
+    Conversation game_;
+};
+
+// Checks the board of level 1 (7 x 7) in `shot`: the four points just inside each cell's
+// corners show one tile colour, the next cell to the right another, and a piece covers the
+// cell's centre.
+void ExpectBoardAligned(WindowGame& game, const Picture& shot) {
+    auto a = game.CellPixel(0, 0), b = game.CellPixel(1, 1);
+    ASSERT_TRUE(a && b);
+    const float pitchX = b->first - a->first, pitchY = a->second - b->second;  // y runs down
+    ASSERT_GT(pitchX, 20);
+    const float in = 0.44f;
+    int aligned = 0, differing = 0, covered = 0;
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x) {
+            auto c = game.CellPixel(x, y);
+            ASSERT_TRUE(c);
+            std::vector<Rgb> corners;
+            for (float dx : {-in, in})
+                for (float dy : {-in, in})
+                    corners.push_back(shot.At(static_cast<int>(c->first + dx * pitchX),
+                                              static_cast<int>(c->second + dy * pitchY)));
+            bool same = std::all_of(corners.begin(), corners.end(),
+                                    [&](Rgb k) { return Distance(k, corners[0]) <= 6; });
+            aligned += same;
+            Rgb centre = shot.At(static_cast<int>(c->first), static_cast<int>(c->second));
+            covered += Distance(centre, corners[0]) > 24;
+            if (x < 6) {
+                Rgb next = shot.At(static_cast<int>(c->first + (1 + in) * pitchX),
+                                   static_cast<int>(c->second + in * pitchY));
+                differing += Distance(next, corners[0]) > 6;
+            }
+        }
+    EXPECT_EQ(aligned, 49) << "a cell whose corners show different tiles: the grid is offset";
+    EXPECT_EQ(differing, 42) << "neighbouring cells share a shade";
+    EXPECT_EQ(covered, 49) << "a cell centre shows the tile, not a piece";
+}
+
+// The goal count's digits against their badge: the badge is the darkest colour of the goal
+// bar's right half, the digits the lightest pixels inside the badge.
+void ExpectGoalDigitsContrast(const Picture& shot) {
+    const int x0 = shot.W() / 2, x1 = shot.W(), y0 = 0, y1 = shot.H() * 160 / 1280;
+    Rgb darkest{255, 255, 255};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (RelativeLuminance(shot.At(x, y)) < RelativeLuminance(darkest))
+                darkest = shot.At(x, y);
+    int lx = x1, ly = y1, hx = x0, hy = y0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (Distance(shot.At(x, y), darkest) <= 8) {
+                lx = std::min(lx, x), ly = std::min(ly, y), hx = std::max(hx, x),
+                hy = std::max(hy, y);
+            }
+    ASSERT_GT(hx - lx, shot.W() / 20) << "no badge under the goal count";
+    ASSERT_GT(hy - ly, shot.H() / 80);
+    Rgb lightest = darkest;
+    int bright = 0;
+    for (int y = ly; y <= hy; ++y)
+        for (int x = lx; x <= hx; ++x) {
+            Rgb c = shot.At(x, y);
+            if (RelativeLuminance(c) > RelativeLuminance(lightest)) lightest = c;
+            bright += Contrast(c, darkest) >= 7;
+        }
+    EXPECT_GE(Contrast(lightest, darkest), 7) << "digits must stand out from their badge";
+    // Digits, not only the badge's rim: a good part of the badge is lit.
+    EXPECT_GE(bright, (hx - lx) * (hy - ly) / 12);
+}
+
+class WindowArtE2E : public ::testing::TestWithParam<Size> {
+protected:
+    void SetUp() override {
+        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+        shots_ = FreshDataDir();
+    }
+    void TearDown() override {
+        // Kept for a look when a probe fails.
+        if (!HasFailure() && !shots_.empty()) fs::remove_all(shots_);
+    }
+    fs::path Shot(const std::string& name) const { return shots_ / (name + ".png"); }
+    fs::path shots_;
+};
+
+TEST_P(WindowArtE2E, TheStartSceneAndTheMapShowArtAndNoPlaceholders) {
+    {
+        WindowGame game(GetParam(), FreshDataDir(), "");
+        game.Ask("wait 0.6");
+        ASSERT_TRUE(game.Shot(Shot("start")));
+        game.ExpectNoPlaceholders("start scene");
+    }
+    WindowGame game(GetParam(), ReturningPlayerDir(), "");
+    game.Ask("wait 3.5");
+    ASSERT_EQ(game.Ask("state")["scene"], "MainScene");
+    ASSERT_TRUE(game.Shot(Shot("map")));
+    game.ExpectNoPlaceholders("map");
+    Picture start(Shot("start")), map(Shot("map"));
+    ASSERT_TRUE(start.Ok() && map.Ok());
+    EXPECT_EQ(start.W(), GetParam().w);
+    EXPECT_GE(start.DistinctColours(), 200u) << "drawn art, not flat shapes";
+    EXPECT_GE(map.DistinctColours(), 200u);
+}
+
+TEST_P(WindowArtE2E, ALevelAtItsStartAndInMidCascadeKeepsTheBoardAlignedAndTheCountsReadable) {
+    WindowGame game(GetParam(), FreshDataDir(), "--level 1");
+    game.Ask("wait 3");
+    ASSERT_TRUE(game.Shot(Shot("level")));
+    {
+        Picture level(Shot("level"));
+        ASSERT_TRUE(level.Ok());
+        ExpectBoardAligned(game, level);
+        ExpectGoalDigitsContrast(level);
+    }
+    game.PlayOneMove();
+    game.Ask("wait 0.3");
+    ASSERT_TRUE(game.Shot(Shot("cascade")));
+    game.ExpectNoPlaceholders("level and cascade");
+    Picture cascade(Shot("cascade"));
+    ASSERT_TRUE(cascade.Ok());
+    ExpectGoalDigitsContrast(cascade);
+}
+
+TEST_P(WindowArtE2E, TheWinScreenShowsArtAndNoPlaceholders) {
+    const fs::path dir = FreshDataDir();
+    WindowGame game(GetParam(), dir,
+                    "--level 1 --resources '" + LevelOverride(dir, 5, 3).string() + "'");
+    game.Ask("wait 3");
+    for (int i = 0; i < 5 && !game.Ask("state")["won"].get<bool>(); ++i) {
+        game.PlayOneMove();
+        game.Ask("wait 2");
+    }
+    ASSERT_TRUE(game.WaitFor("WinLayer2", 40));
+    game.Ask("wait 1.5");
+    ASSERT_TRUE(game.Shot(Shot("win")));
+    game.ExpectNoPlaceholders("harvest and win screen");
+    fs::remove_all(dir);
+}
+
+TEST_P(WindowArtE2E, TheContinueAndLoseScreensShowArtAndNoPlaceholders) {
+    const fs::path dir = FreshDataDir();
+    WindowGame game(GetParam(), dir,
+                    "--level 1 --resources '" + LevelOverride(dir, 1, 99).string() + "'");
+    game.Ask("wait 3");
+    game.PlayOneMove();
+    ASSERT_TRUE(game.WaitFor("FuhuoLayer", 20));
+    game.Ask("wait 1");
+    ASSERT_TRUE(game.Shot(Shot("continue")));
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/FuhuoLayer/bg/m_closeBtn"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("LoseLayer", 10));
+    game.Ask("wait 1");
+    ASSERT_TRUE(game.Shot(Shot("lose")));
+    game.ExpectNoPlaceholders("continue and lose screens");
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, WindowArtE2E, ::testing::ValuesIn(kSizes),
+                         [](const auto& info) { return SizeName(info.param); });
+
+}  // namespace
