@@ -166,24 +166,31 @@ class WindowArtE2E : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override {
         if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-        shots_ = FreshDataDir();
+        shots_.emplace("match3-shots");
     }
     void TearDown() override {
         // Kept for a look when a probe fails.
-        if (!HasFailure() && !shots_.empty()) fs::remove_all(shots_);
+        if (HasFailure() && shots_) {
+            const fs::path kept = fs::temp_directory_path() / "match3-failed-shots";
+            std::error_code ec;
+            fs::remove_all(kept, ec);
+            fs::rename(shots_->path, kept, ec);
+        }
     }
-    fs::path Shot(const std::string& name) const { return shots_ / (name + ".png"); }
-    fs::path shots_;
+    fs::path Shot(const std::string& name) const { return shots_->path / (name + ".png"); }
+    std::optional<ScratchDir> shots_;
 };
 
 TEST_P(WindowArtE2E, TheStartSceneAndTheMapShowArtAndNoPlaceholders) {
     {
-        WindowGame game(GetParam(), FreshDataDir(), "");
+        const ScratchDir fresh = FreshDataDir();
+        WindowGame game(GetParam(), fresh, "");
         game.Ask("wait 0.6");
         ASSERT_TRUE(game.Shot(Shot("start")));
         game.ExpectNoPlaceholders("start scene");
     }
-    WindowGame game(GetParam(), ReturningPlayerDir(), "");
+    const ScratchDir returning = ReturningPlayerDir();
+    WindowGame game(GetParam(), returning, "");
     game.Ask("wait 3.5");
     ASSERT_EQ(game.Ask("state")["scene"], "MainScene");
     ASSERT_TRUE(game.Shot(Shot("map")));
@@ -196,7 +203,8 @@ TEST_P(WindowArtE2E, TheStartSceneAndTheMapShowArtAndNoPlaceholders) {
 }
 
 TEST_P(WindowArtE2E, ALevelAtItsStartAndInMidCascadeKeepsTheBoardAlignedAndTheCountsReadable) {
-    WindowGame game(GetParam(), FreshDataDir(), "--level 1");
+    const ScratchDir dir = FreshDataDir();
+    WindowGame game(GetParam(), dir, "--level 1");
     game.Ask("wait 3");
     ASSERT_TRUE(game.Shot(Shot("level")));
     {
@@ -215,7 +223,7 @@ TEST_P(WindowArtE2E, ALevelAtItsStartAndInMidCascadeKeepsTheBoardAlignedAndTheCo
 }
 
 TEST_P(WindowArtE2E, TheWinScreenShowsArtAndNoPlaceholders) {
-    const fs::path dir = FreshDataDir();
+    const ScratchDir dir = FreshDataDir();
     WindowGame game(GetParam(), dir,
                     "--level 1 --resources '" + LevelOverride(dir, 5, 3).string() + "'");
     game.Ask("wait 3");
@@ -227,11 +235,10 @@ TEST_P(WindowArtE2E, TheWinScreenShowsArtAndNoPlaceholders) {
     game.Ask("wait 1.5");
     ASSERT_TRUE(game.Shot(Shot("win")));
     game.ExpectNoPlaceholders("harvest and win screen");
-    fs::remove_all(dir);
 }
 
 TEST_P(WindowArtE2E, TheContinueAndLoseScreensShowArtAndNoPlaceholders) {
-    const fs::path dir = FreshDataDir();
+    const ScratchDir dir = FreshDataDir();
     WindowGame game(GetParam(), dir,
                     "--level 1 --resources '" + LevelOverride(dir, 1, 99).string() + "'");
     game.Ask("wait 3");
@@ -244,7 +251,6 @@ TEST_P(WindowArtE2E, TheContinueAndLoseScreensShowArtAndNoPlaceholders) {
     game.Ask("wait 1");
     ASSERT_TRUE(game.Shot(Shot("lose")));
     game.ExpectNoPlaceholders("continue and lose screens");
-    fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, WindowArtE2E, ::testing::ValuesIn(kSizes),
