@@ -43,11 +43,23 @@ if command -v ccache >/dev/null 2>&1; then
     MATCH3_CMAKE_FLAGS+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
+# One compiler job per core, but no more than the memory holds: a sanitizer build's compiler
+# takes up to 2 GiB, and a job killed for memory fails the build.
+match3_default_jobs() {
+    local cores mem_kib
+    cores="$(nproc)"
+    mem_kib="$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)"
+    local by_mem=$((mem_kib / (2 * 1024 * 1024)))
+    [ "$by_mem" -lt 1 ] && by_mem=1
+    [ "$by_mem" -lt "$cores" ] && cores="$by_mem"
+    echo "$cores"
+}
+
 # match3_build BUILD_DIR [extra cmake args...]. MATCH3_JOBS caps the parallel jobs of the
-# build and of scripts/test's CTest run (default: one per core).
+# build and of scripts/test's CTest run (default: one per core, within the memory).
 match3_build() {
     local dir="$1"
     shift
     cmake -S "$MATCH3_ROOT" -B "$dir" -G Ninja "$@" >/dev/null || return 1
-    cmake --build "$dir" -j "${MATCH3_JOBS:-$(nproc)}"
+    cmake --build "$dir" -j "${MATCH3_JOBS:-$(match3_default_jobs)}"
 }
