@@ -15,6 +15,7 @@
 #include "level/GameControl.h"
 #include "level/LevelProbes.h"
 #include "level/LevelScene.h"
+#include "obstacles/ObstacleFamily.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Platform.h"
 #include "platform/SdkBridge.h"
@@ -33,6 +34,8 @@ void RegisterGame(engine::Engine& e) {
     level::RegisterLevelComponents(e.components);
     level::RegisterGameScene(e.scenes);
     specials::SpecialPieces::Install();
+    obstacles::ObstacleFamily::RegisterComponents(e.components);
+    obstacles::ObstacleFamily::Install();
     screens::RegisterScreenComponents(e.components);
     screens::LevelScreens::Install();
     MapPlaceholder::InstallLevelRefusedToast();
@@ -53,7 +56,9 @@ bool BootGame(engine::Engine&, std::string& error) {
     return true;
 }
 
-void FlushGame() { core::SaveManager::Instance().Flush(); }
+void FlushGame() {
+    core::SaveManager::Instance().Flush();
+}
 
 namespace {
 bool InStartScene() {
@@ -91,7 +96,9 @@ void StartGame(engine::Engine& e, const AppOptions& options) {
     e.scenes.Load("StartScene");
 }
 
-void StopGame() { g_backend.reset(); }
+void StopGame() {
+    g_backend.reset();
+}
 
 GameProbes MakeGameProbes(engine::Engine&) {
     GameProbes p;

@@ -8,9 +8,6 @@
 #include "core/GameLog.h"
 #include "core/LoadingLayer.h"
 #include "core/SaveManager.h"
-#include "platform/AnalyticsFacade.h"
-#include "platform/AnalyticsService.h"
-#include "platform/RemoteConfigData.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/SkeletonAnim.h"
@@ -37,6 +34,9 @@
 #include "level/RoofItem.h"
 #include "level/Shuffle.h"
 #include "level/SpecialServices.h"
+#include "platform/AnalyticsFacade.h"
+#include "platform/AnalyticsService.h"
+#include "platform/RemoteConfigData.h"
 
 namespace level {
 
@@ -193,7 +193,8 @@ void GameControl::RevealUnderLoadingLayer() {
     engine::Node* overlay =
         canvas ? engine::Engine::Current().Resources().Instantiate("UI/layer/LoadingLayer", canvas)
                : nullptr;
-    if (auto* layer = overlay ? overlay->GetComponent<core::LoadingLayer>() : nullptr) layer->Hide();
+    if (auto* layer = overlay ? overlay->GetComponent<core::LoadingLayer>() : nullptr)
+        layer->Hide();
 }
 
 void GameControl::OnDestroy() {
@@ -744,7 +745,7 @@ bool GameControl::DoDuck() {
     return Obstacles().DoDuck(*this);
 }
 void GameControl::FireNextHarvestSpecial() {
-    Obstacles().FireNextHarvestSpecial(*this);
+    level::FireNextHarvestSpecial(*this);
 }
 void GameControl::CandyVanAction(int x, int y) {
     Obstacles().CandyVanAction(*this, x, y);
@@ -753,7 +754,18 @@ void GameControl::JamBgAction(int x, int y) {
     Obstacles().JamBgAction(*this, x, y);
 }
 void GameControl::RecountFloorTargets() {
-    Obstacles().RecountFloorTargets(*this);
+    int floors = 0;
+    for (int x = 0; x < Row_InMap; ++x)
+        for (int y = 0; y < Col_InMap; ++y)
+            if (Floor_Arr[x][y]) ++floors;
+    for (size_t i = 0; i < m_collectTargets.size() && i < m_targetCounts.size(); ++i) {
+        const int type = m_collectTargets[i].type;
+        if (type != 7 && type != 27) continue;
+        m_targetCounts[i] = m_targetCounts2[i] = floors;
+        if (i < m_targeText.size() && m_targeText[i])
+            if (auto* text = m_targeText[i]->GetComponent<engine::Text>())
+                text->text = std::to_string(floors);
+    }
 }
 
 }  // namespace level
