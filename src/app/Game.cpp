@@ -16,6 +16,7 @@
 #include "level/LevelProbes.h"
 #include "level/LevelScene.h"
 #include "level/TouchSwap.h"
+#include "obstacles/ObstacleFamily.h"
 #include "platform/AnalyticsService.h"
 #include "platform/Platform.h"
 #include "platform/SdkBridge.h"
@@ -34,6 +35,8 @@ void RegisterGame(engine::Engine& e) {
     level::RegisterLevelComponents(e.components);
     level::RegisterGameScene(e.scenes);
     specials::SpecialPieces::Install();
+    obstacles::ObstacleFamily::RegisterComponents(e.components);
+    obstacles::ObstacleFamily::Install();
     screens::RegisterScreenComponents(e.components);
     screens::LevelScreens::Install();
     MapPlaceholder::InstallLevelRefusedToast();

@@ -1,12 +1,18 @@
 #pragma once
 // A curtain window over a rectangle of cells: it opens once enough units of its goal type
-// have been brought to its lock. The board build creates it from its configuration text;
-// the view's leaves, chains and lock are laid out by the obstacle views built on it.
+// have been brought to its lock. The board build creates it from its configuration text at
+// the top-left corner of its first cell and lays its picture, two leaves and lock over the
+// rectangle; the goal collection sends it units and opens it when the lock's count runs out.
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Node.h"
+
+namespace engine {
+class Text;
+}
 
 namespace level {
 
@@ -17,13 +23,19 @@ public:
     int m_curNum = 0;      // units still wanted, lowered when a unit is taken
     bool m_closed = false;
     engine::NodeRef m_lockObj;  // where the units fly to
+    engine::NodeRef m_bg;
+    std::vector<engine::NodeRef> m_leaves;  // left, right
+    engine::Ref<engine::Text> m_numText;    // on the lock
 
     // "colour:count:width:height"; nothing unless the text has exactly four fields.
     virtual void Init(const std::string& text);
-    // One unit has landed on the lock.
-    virtual void SetTarget() {}
+    // One unit has landed on the lock: its count drops and the lock wiggles.
+    virtual void SetTarget();
 
     void Fields(engine::FieldBinder& b) override;
+
+private:
+    bool wiggling_ = false;
 };
 
 }  // namespace level

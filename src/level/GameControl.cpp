@@ -747,7 +747,7 @@ bool GameControl::DoDuck() {
     return Obstacles().DoDuck(*this);
 }
 void GameControl::FireNextHarvestSpecial() {
-    Obstacles().FireNextHarvestSpecial(*this);
+    level::FireNextHarvestSpecial(*this);
 }
 void GameControl::CandyVanAction(int x, int y) {
     Obstacles().CandyVanAction(*this, x, y);
@@ -756,7 +756,18 @@ void GameControl::JamBgAction(int x, int y) {
     Obstacles().JamBgAction(*this, x, y);
 }
 void GameControl::RecountFloorTargets() {
-    Obstacles().RecountFloorTargets(*this);
+    int floors = 0;
+    for (int x = 0; x < Row_InMap; ++x)
+        for (int y = 0; y < Col_InMap; ++y)
+            if (Floor_Arr[x][y]) ++floors;
+    for (size_t i = 0; i < m_collectTargets.size() && i < m_targetCounts.size(); ++i) {
+        const int type = m_collectTargets[i].type;
+        if (type != 7 && type != 27) continue;
+        m_targetCounts[i] = m_targetCounts2[i] = floors;
+        if (i < m_targeText.size() && m_targeText[i])
+            if (auto* text = m_targeText[i]->GetComponent<engine::Text>())
+                text->text = std::to_string(floors);
+    }
 }
 
 }  // namespace level

@@ -302,9 +302,12 @@ public:
     void ResetLatern();
     void MonsterJump();
     bool DoDuck();
-    void FireNextHarvestSpecial();
     void CandyVanAction(int x, int y);
     void JamBgAction(int x, int y);
+
+    // The board's own steps: during the harvest a cascade marks the next special to fire; the
+    // floor goals (7 and 27) count the floors left on the board.
+    void FireNextHarvestSpecial();
     void RecountFloorTargets();
 
     // Inside the level's W x H board.

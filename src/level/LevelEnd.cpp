@@ -296,17 +296,30 @@ void HarvestStep(GameControl& gc) {
     FireNextSpecial(gc);
 }
 
-void FireNextSpecial(GameControl& gc) {
+namespace {
+
+// The first special, rows from the top and each row from the left, marked; false with none.
+bool MarkTopSpecial(GameControl& gc) {
     for (int y = gc.Col_InMap - 1; y >= 0; --y) {
         for (int x = 0; x < gc.Row_InMap; ++x) {
             if (Element* p = SpecialAt(gc, x, y)) {
                 p->m_matching = true;
-                gc.DoClear(true);
-                return;
+                return true;
             }
         }
     }
+    return false;
+}
+
+}  // namespace
+
+void FireNextSpecial(GameControl& gc) {
+    MarkTopSpecial(gc);
     gc.DoClear(true);
+}
+
+void FireNextHarvestSpecial(GameControl& gc) {
+    if (gc.m_isWin && gc.m_levelWon) MarkTopSpecial(gc);
 }
 
 void ChangeCoinTarget(GameControl& gc) {

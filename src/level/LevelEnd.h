@@ -44,6 +44,8 @@ void HarvestTime(GameControl& gc);
 void HarvestStep(GameControl& gc);
 // Marks the first special, rows from the top, and runs the clear pass (also without one).
 void FireNextSpecial(GameControl& gc);
+// During the harvest a cascade marks the next special too, the same way, without a pass.
+void FireNextHarvestSpecial(GameControl& gc);
 void ChangeCoinTarget(GameControl& gc);
 // Once: ends the harvest and opens the win screen. A tap on the skip panel runs it.
 void OnSkipPanelClick(GameControl& gc);

@@ -1,7 +1,8 @@
 #pragma once
 // What the level controller asks of the obstacle family: placing the file's obstacles, and the
-// hit, clear and once-per-move steps that belong to obstacles. GameControl's methods of the
-// same names forward here. This base does nothing, so a level plays without obstacles; the
+// hit, clear and once-per-move steps that belong to obstacles and the creatures. GameControl's
+// methods of the same names forward here; the harvest's marking and the floor goals' recount
+// are the board's own. This base does nothing, so a level plays without obstacles; the
 // obstacle library installs its own with GameControl::SetObstacleServices.
 
 #include <vector>
@@ -41,7 +42,6 @@ public:
 
     // Collects walking pieces on exit cells; true when anything was collected.
     virtual bool DoDuck(GameControl&) { return false; }
-    virtual void FireNextHarvestSpecial(GameControl&) {}
 
     // Routines the controller starts for a launched missile at (x, y).
     virtual engine::Routine MissileClearUp(GameControl&, int x, int y);
@@ -52,9 +52,6 @@ public:
     // Cell effects.
     virtual void CandyVanAction(GameControl&, int /*x*/, int /*y*/) {}
     virtual void JamBgAction(GameControl&, int /*x*/, int /*y*/) {}
-
-    // Floor goals count the floors on the board.
-    virtual void RecountFloorTargets(GameControl&) {}
 };
 
 }  // namespace level

@@ -133,8 +133,7 @@ TEST_F(MoveTest, AFillWaitsForTheLongestFallBeforeItsSettleStep) {
     EXPECT_FALSE(first->m_falling) << "the first one fell three cells in 0.357 s";
     engine.Run(0.03);
     // Only landed pieces match: the three new greens are the next cascade.
-    EXPECT_EQ(calls, (level::test::CallLog{"DoDuck", "FireNextHarvestSpecial", "MatchObstacle",
-                                           "DoClear(true)"}));
+    EXPECT_EQ(calls, (level::test::CallLog{"DoDuck", "MatchObstacle", "DoClear(true)"}));
     EXPECT_FALSE(first->m_falling);
     EXPECT_EQ(gc->m_pendingFills, 0);
     EXPECT_EQ(gc->m_comboCount, 1);
@@ -235,7 +234,7 @@ TEST_F(MoveTest, TheSettleStepTakesTheFirstStepThatApplies) {
         {"a match is the next cascade, before any refill",
          "R R R\n. B Y",
          {},
-         {"DoDuck", "FireNextHarvestSpecial", "MatchObstacle", "DoClear(true)"},
+         {"DoDuck", "MatchObstacle", "DoClear(true)"},
          3,
          false,
          false},

@@ -37,7 +37,6 @@ struct RecordingObstacles : ObstacleServices {
         log.push_back("DoDuck");
         return duckCollects;
     }
-    void FireNextHarvestSpecial(GameControl&) override { log.push_back("FireNextHarvestSpecial"); }
     void MatchObstacle(GameControl&) override { log.push_back("MatchObstacle"); }
     void DoObstacle(GameControl&) override { log.push_back("DoObstacle"); }
     void HitObstacleAt(GameControl&, int x, int y, int colour) override {

@@ -133,10 +133,12 @@ TEST_F(GoalTest, ACurtainWindowTakesTheUnitsOfItsColourThatItStillWants) {
     engine.Run(1.5);
     EXPECT_EQ(gc->m_targetRoot->ChildCount(), views) << "every icon has landed";
     EXPECT_EQ(gc->m_targetCounts, std::vector<int>{5});
-    // The lock's shown count is its view's to lower as units land; this one lowers nothing.
-    EXPECT_EQ(window->m_num, 2);
-    EXPECT_FALSE(window->m_closed);
-    EXPECT_EQ(gc->Window_Arr[3][0], 1);
+    // The lock's count dropped as each unit landed, and the last one opened the window.
+    EXPECT_EQ(window->m_num, 0);
+    EXPECT_TRUE(window->m_closed);
+    engine.Run(1);
+    EXPECT_EQ(gc->Window_Arr[3][0], 0);
+    EXPECT_EQ(gc->Window_Arr[3][1], 0);
 }
 
 TEST_F(GoalTest, AMissileLoadedByItsLastUnitFliesWhenThatUnitLands) {

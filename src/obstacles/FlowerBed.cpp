@@ -1,0 +1,13 @@
+#include "obstacles/FlowerBed.h"
+
+namespace obstacles {
+
+void FlowerBed::Init(int x, int y) {
+    m_row = x;
+    m_col = y;
+    m_level = 3;
+    m_kind = 10;
+    SetLevel();
+}
+
+}  // namespace obstacles

@@ -1,0 +1,23 @@
+#pragma once
+// A small obstacle of one cell made from the controller's small-obstacle template: a box or a
+// coloured box, a stone, a toaster, a cupboard cell or an ice cell.
+
+#include "obstacles/ObstacleView.h"
+
+namespace obstacles {
+
+class LittleObstacle : public ObstacleView {
+public:
+    void InitBox(int level);
+    // colour 1 to 5
+    void InitColorBox(int colour, int level);
+    void InitCup(int x, int y, int group);
+    void InitIcetorpedo(int x, int y, int group);
+    void InitStone(int level);
+    void InitToaster();
+
+    // A match reaches it when its colour is the obstacle's, or the obstacle takes any colour.
+    bool MatchObs(int colour) override;
+};
+
+}  // namespace obstacles

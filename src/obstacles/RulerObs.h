@@ -1,0 +1,28 @@
+#pragma once
+// A ruler: a small obstacle that lies along a row or a column of cells, a head, a body with
+// one middle mark per inner cell, and an end. Its view is laid out along x from the outer edge
+// of its head cell; the placement turns it to its direction.
+
+#include <string>
+
+#include "engine/Node.h"
+#include "obstacles/ObstacleView.h"
+
+namespace obstacles {
+
+class RulerObs : public ObstacleView {
+public:
+    engine::NodeRef m_head, m_body, m_item, m_end;
+    std::string m_otherHeadSp;
+
+    // direction 1 to 4 (left, right, up, down from the head), length in cells, head cell.
+    virtual void SetRulerLenght(int direction, int length, int x, int y);
+
+    void Fields(engine::FieldBinder& b) override;
+
+protected:
+    // View units of one cell along the ruler.
+    virtual float CellUnits() const { return 130; }
+};
+
+}  // namespace obstacles
