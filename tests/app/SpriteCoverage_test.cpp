@@ -65,6 +65,8 @@ std::set<std::string> CodeSprites(const fs::path& src, const fs::path& resources
         const std::string text = Read(e.path());
         for (std::sregex_iterator it(text.begin(), text.end(), kName), end; it != end; ++it) {
             const std::string name = (*it)[1];
+            // A name ending in '_' is the stem of a numbered family, listed in the test.
+            if (name.back() == '_') continue;
             if (!fs::exists(resources / (name + ".json"))) names.insert(name);
         }
     }
@@ -85,6 +87,8 @@ TEST(SpriteCoverage, EverySpriteTheCodeOrATemplateUsesHasArtOrARule) {
     for (int i = 1; i <= 3; ++i)
         for (const char* family : {"bgs/bg", "element/grass_", "element/Lfloor"})
             names.insert(family + std::to_string(i));
+    for (int level = 1; level <= 5; ++level)
+        names.insert("element/BoxItem_box_" + std::to_string(level - 1));
     EXPECT_GT(fromTemplates, 80u) << "the templates' sprite fields were found";
     EXPECT_GT(names.size(), fromTemplates + 20) << "the code's sprite names were found";
 
