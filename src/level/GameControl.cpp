@@ -8,9 +8,6 @@
 #include "core/GameLog.h"
 #include "core/LoadingLayer.h"
 #include "core/SaveManager.h"
-#include "platform/AnalyticsFacade.h"
-#include "platform/AnalyticsService.h"
-#include "platform/RemoteConfigData.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/SkeletonAnim.h"
@@ -37,6 +34,10 @@
 #include "level/RoofItem.h"
 #include "level/Shuffle.h"
 #include "level/SpecialServices.h"
+#include "level/WallMode.h"
+#include "platform/AnalyticsFacade.h"
+#include "platform/AnalyticsService.h"
+#include "platform/RemoteConfigData.h"
 
 namespace level {
 
@@ -193,7 +194,8 @@ void GameControl::RevealUnderLoadingLayer() {
     engine::Node* overlay =
         canvas ? engine::Engine::Current().Resources().Instantiate("UI/layer/LoadingLayer", canvas)
                : nullptr;
-    if (auto* layer = overlay ? overlay->GetComponent<core::LoadingLayer>() : nullptr) layer->Hide();
+    if (auto* layer = overlay ? overlay->GetComponent<core::LoadingLayer>() : nullptr)
+        layer->Hide();
 }
 
 void GameControl::OnDestroy() {
@@ -350,6 +352,10 @@ bool GameControl::LoadLevel() {
     const int level = core::GameGlobals::CurrentLevel;
     LevelDataStore& store = LevelDataStore::Instance();
     const MapData* data = store.GetMapData(level);
+    if (data && IsWallMode(data->targets)) {
+        StartWallMode(*this, WallStageCount(data->targets));
+        data = store.LoadStageMapData(level, 1);
+    }
     if (!data) {
         Refuse(level, store.LastFault());
         return false;
@@ -376,6 +382,7 @@ bool GameControl::LoadLevel() {
     PlaceInitialPieces(*data);
     BuildBoardCells();
     if (m_elementRoot) m_elementRoot->size = {Row_InMap * kCellSize, Col_InMap * kCellSize};
+    if (m_isWallMode) PlaceWallRoot(*this);
     return true;
 }
 
@@ -416,6 +423,7 @@ void GameControl::InitTargets(const std::vector<Target>& targets) {
         const Target& t = targets[i];
         m_targetCounts[i] = m_targetCounts2[i] = t.num;
         ShowGoalBox(i, t);
+        InitWallGoal(*this, i, t);
         switch (t.type) {
             case 5:
                 m_magicBoxLimit = t.num;
