@@ -8,6 +8,9 @@
 #include "core/GameLog.h"
 #include "core/LoadingLayer.h"
 #include "core/SaveManager.h"
+#include "platform/AnalyticsFacade.h"
+#include "platform/AnalyticsService.h"
+#include "platform/RemoteConfigData.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/SkeletonAnim.h"
@@ -35,9 +38,6 @@
 #include "level/Shuffle.h"
 #include "level/SpecialServices.h"
 #include "level/WallMode.h"
-#include "platform/AnalyticsFacade.h"
-#include "platform/AnalyticsService.h"
-#include "platform/RemoteConfigData.h"
 
 namespace level {
 
@@ -194,8 +194,7 @@ void GameControl::RevealUnderLoadingLayer() {
     engine::Node* overlay =
         canvas ? engine::Engine::Current().Resources().Instantiate("UI/layer/LoadingLayer", canvas)
                : nullptr;
-    if (auto* layer = overlay ? overlay->GetComponent<core::LoadingLayer>() : nullptr)
-        layer->Hide();
+    if (auto* layer = overlay ? overlay->GetComponent<core::LoadingLayer>() : nullptr) layer->Hide();
 }
 
 void GameControl::OnDestroy() {
