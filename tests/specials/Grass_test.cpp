@@ -233,3 +233,26 @@ TEST_F(GrassTest, APotBloomsPinkGrassOverFloorsButNotUnderToasters) {
     EXPECT_EQ(gc->m_targetCounts[0], 0);
     EXPECT_EQ(Effects("GrassEff_Purple"), 1);
 }
+
+TEST_F(GrassTest, ARocketFiredFromGrassGrowsItAlongItsLine) {
+    MapData level = LevelFromPicture(R"(
+        G Y B G P
+        - R Y B G
+        B G B P Y )");
+    AddFloors(level, R"(
+        . . . . .
+        g . . . .
+        . . . . . )");
+    level.targets = {{42, 10}};
+    ASSERT_TRUE(Start(level));
+    Fire(0, 1);
+    // The pass that repeats while the rocket fires counts what it grew, before any fall.
+    engine.Run(0.1);
+    EXPECT_EQ(gc->m_pendingFills, 0);
+    EXPECT_EQ(GrassRows(), level::test::Picture(R"(
+        . . . . .
+        g g g g g
+        . . . . . )"));
+    EXPECT_EQ(gc->m_targetCounts, std::vector<int>{6});
+    ASSERT_TRUE(RunUntilStill());
+}
