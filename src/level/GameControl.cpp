@@ -35,6 +35,7 @@
 #include "level/RoofItem.h"
 #include "level/Shuffle.h"
 #include "level/SpecialServices.h"
+#include "level/WallMode.h"
 #include "platform/AnalyticsFacade.h"
 #include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigData.h"
@@ -352,6 +353,10 @@ bool GameControl::LoadLevel() {
     const int level = core::GameGlobals::CurrentLevel;
     LevelDataStore& store = LevelDataStore::Instance();
     const MapData* data = store.GetMapData(level);
+    if (data && IsWallMode(data->targets)) {
+        StartWallMode(*this, WallStageCount(data->targets));
+        data = store.LoadStageMapData(level, 1);
+    }
     if (!data) {
         Refuse(level, store.LastFault());
         return false;
@@ -378,6 +383,7 @@ bool GameControl::LoadLevel() {
     PlaceInitialPieces(*data);
     BuildBoardCells();
     if (m_elementRoot) m_elementRoot->size = {Row_InMap * kCellSize, Col_InMap * kCellSize};
+    if (m_isWallMode) PlaceWallRoot(*this);
     return true;
 }
 
@@ -418,6 +424,7 @@ void GameControl::InitTargets(const std::vector<Target>& targets) {
         const Target& t = targets[i];
         m_targetCounts[i] = m_targetCounts2[i] = t.num;
         ShowGoalBox(i, t);
+        InitWallGoal(*this, i, t);
         switch (t.type) {
             case 5:
                 m_magicBoxLimit = t.num;

@@ -259,6 +259,7 @@ public:
         EarlyLevel = 1u << 2,   // levels 1 to 5 with 19 or more moves left, until the board settles
         LevelEnd = 1u << 3,     // the level is over (or was refused)
         Shuffle = 1u << 4,      // the pieces are being shuffled
+        WallStage = 1u << 5,    // a wall level changes to its next stage
     };
     void HoldTouch(TouchHold why);
     void ReleaseTouch(TouchHold why);

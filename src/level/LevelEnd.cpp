@@ -25,6 +25,7 @@
 #include "level/ScreenServices.h"
 #include "level/SkipPanel.h"
 #include "level/SpecialServices.h"
+#include "level/WallMode.h"
 #include "platform/AnalyticsFacade.h"
 #include "platform/AnalyticsService.h"
 #include "platform/InterstitialRequest.h"
@@ -207,6 +208,7 @@ LevelReward RewardOf(int difficulty) {
 
 bool CheckWin(const GameControl& gc) {
     for (size_t i = 0; i < gc.m_collectTargets.size(); ++i) {
+        if (gc.m_collectTargets[i].type == kWallMarkerGoal) continue;
         if (gc.m_collectTargets[i].type == kCoinGoal) return gc.m_moveNum <= 0;
         if (i < gc.m_targetCounts.size() && gc.m_targetCounts[i] > 0) return false;
     }
@@ -214,6 +216,8 @@ bool CheckWin(const GameControl& gc) {
 }
 
 bool CheckGameOver(GameControl& gc) {
+    // The old stage's met goals are no win while the next stage is being built.
+    if (ChangingStage(gc)) return false;
     if (!CheckWin(gc)) {
         if (gc.m_moveNum > 0) return false;
         core::GameLog::Log("You Lose!");
@@ -232,7 +236,11 @@ bool CheckGameOver(GameControl& gc) {
         return true;
     }
     if (gc.m_levelWon) return true;
-    // Wall mode's next stage is not built: its levels end like any other.
+    // A wall stage that is not the last: play goes on on the next stage.
+    if (gc.m_isWallMode) {
+        ShowNextMap(gc);
+        return false;
+    }
     SetRoleAnimation(gc, "2");
     BookWin(gc);
     return true;

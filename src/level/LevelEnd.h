@@ -27,11 +27,12 @@ struct LevelReward {
 };
 LevelReward RewardOf(int difficulty);
 
-// Every goal is done; a coin goal (type 17) is done when the moves have run out.
+// Every goal is done; a coin goal (type 17) is done when the moves have run out, and a wall
+// level's stage marker (type 53) is no goal to do.
 bool CheckWin(const GameControl& gc);
 
 // False while play goes on; true when it started (or goes on with) the lose, harvest or win
-// path.
+// path. A met wall stage that is not the last starts the next stage and answers false.
 bool CheckGameOver(GameControl& gc);
 
 // The developer shortcut of the test mode: the win, booked without playing.

@@ -91,4 +91,11 @@ void MapGround::BuildTiles(int width, int height, const CornerGrid& corners) {
     Relayout();
 }
 
+void MapGround::Reset() {
+    m_grassList.clear();
+    m_corners.clear();
+    m_prepared = false;
+    m_rowNum = m_colNum = 0;
+}
+
 }  // namespace level

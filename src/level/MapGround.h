@@ -36,6 +36,8 @@ public:
     void UpdateCorner(int c, int r, int position);
     // Creates the missing tiles and retypes the kept ones.
     void BuildTiles(int width, int height, const CornerGrid& corners);
+    // Forgets its tiles and its preparation; whoever took the tiles away disposes of them.
+    void Reset();
 
     void Fields(engine::FieldBinder& b) override;
 

@@ -34,6 +34,8 @@ public:
     virtual void DoGrass(GameControl&) {}
     virtual void GrassX(GameControl&, int /*x*/, int /*y*/) {}
     virtual void GrassY(GameControl&, int /*x*/, int /*y*/) {}
+    // One hit on a cell's floor.
+    virtual void HitFloor(GameControl&, int /*x*/, int /*y*/) {}
 
     // Pre-level bring-ins, placed once the board is still.
     virtual bool HasRoomForBringIns(GameControl&) { return false; }

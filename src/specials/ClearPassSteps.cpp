@@ -2,7 +2,7 @@
 
 namespace specials {
 
-void HitFloor(level::GameControl&, int, int) {}
+// HitFloor lives with the rest of the floors, in Grass.cpp.
 
 void ClearElement(level::GameControl&, int, int) {}
 

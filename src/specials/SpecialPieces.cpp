@@ -40,4 +40,20 @@ void SpecialPieces::SetGrassBg(level::GameControl& gc, int x, int y) {
     specials::SetGrassBg(gc, x, y);
 }
 
+void SpecialPieces::DoGrass(level::GameControl& gc) {
+    specials::DoGrass(gc);
+}
+
+void SpecialPieces::GrassX(level::GameControl& gc, int x, int y) {
+    specials::GrassX(gc, x, y);
+}
+
+void SpecialPieces::GrassY(level::GameControl& gc, int x, int y) {
+    specials::GrassY(gc, x, y);
+}
+
+void SpecialPieces::HitFloor(level::GameControl& gc, int x, int y) {
+    specials::HitFloor(gc, x, y);
+}
+
 }  // namespace specials

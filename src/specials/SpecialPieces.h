@@ -17,6 +17,10 @@ public:
     void MakeCombine(level::GameControl& gc, int x, int y, level::ClearType type) override;
     void ShowBookPieces(level::GameControl& gc, int x, int y, int count) override;
     void SetGrassBg(level::GameControl& gc, int x, int y) override;
+    void DoGrass(level::GameControl& gc) override;
+    void GrassX(level::GameControl& gc, int x, int y) override;
+    void GrassY(level::GameControl& gc, int x, int y) override;
+    void HitFloor(level::GameControl& gc, int x, int y) override;
 };
 
 }  // namespace specials

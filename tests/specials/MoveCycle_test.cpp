@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SpecialsTest.h"
+#include "level/Floor.h"
 #include "level/LevelEnd.h"
 #include "level/LevelEndTest.h"
 #include "level/LevelProbes.h"
@@ -105,11 +106,13 @@ TEST_F(SpecialsTest, ASpecialBuiltByOneClearIsFiredByALaterOneOfTheSameMove) {
     // Dragging the propeller up completes four reds at the bottom, whose column rocket is
     // built on (2, 0) in the pass in which the propeller fires. The propeller aims at the one
     // floor, under the new rocket, and when it lands there the rocket fires down its column.
+    // The grass floor of level 2 takes the match's hit and the landing's; a second floor unit
+    // keeps the level open.
     MapData level = LevelFromPicture(R"(
         G Y B P G
         Y P R G Y
         R R F R G )");
-    level.targets = {{7, 1}};
+    level.targets = {{7, 2}};
     level.objFloor.push_back({0, 0, 2, "", 2, 0});
     ASSERT_TRUE(Start(level));
     SwapTo(2, 0, 2, 1);
@@ -121,6 +124,8 @@ TEST_F(SpecialsTest, ASpecialBuiltByOneClearIsFiredByALaterOneOfTheSameMove) {
     EXPECT_FALSE(rocket.Alive()) << "fired where the propeller landed";
     for (int y = 0; y < 3; ++y)
         EXPECT_FALSE(At(2, y)) << "its column is cleared, row " << y;
+    EXPECT_FALSE(gc->Floor_Arr[2][0]);
+    EXPECT_EQ(gc->m_targetCounts, std::vector<int>{1});
     ASSERT_TRUE(RunUntilStill());
 }
 
