@@ -35,12 +35,6 @@ public:
     virtual void ClearObstacle(GameControl&, int /*x*/, int /*y*/) {}
     virtual void ClearBigObstacle(GameControl&, int /*x*/, int /*y*/) {}
 
-    // Once per counted move.
-    virtual void ResetLatern(GameControl&) {}
-    virtual void MonsterJump(GameControl&) {}
-
-    // Collects walking pieces on exit cells; true when anything was collected.
-    virtual bool DoDuck(GameControl&) { return false; }
     virtual void FireNextHarvestSpecial(GameControl&) {}
 
     // Routines the controller starts for a launched missile at (x, y).

@@ -4,6 +4,6 @@ namespace specials {
 
 void HitFloor(level::GameControl&, int, int) {}
 
-void ClearElement(level::GameControl&, int, int) {}
+void SpreadPinkGrass(level::GameControl&, int, int) {}
 
 }  // namespace specials

@@ -1,7 +1,7 @@
 #pragma once
-// What the clear pass hands to parts of the library not written yet: floors and the pieces
-// of the other kinds. These stand-ins do the least that keeps a level playing: floors and
-// kind pieces take no hits. Each is replaced where its own code lands.
+// What the clear pass and the kind pieces hand to the floors, not written yet. These
+// stand-ins do the least that keeps a level playing: floors take no hits and a bloomed
+// flower pot spreads nothing. Each is replaced where the floors' own code lands.
 
 namespace level {
 class GameControl;
@@ -12,7 +12,7 @@ namespace specials {
 // A floor under (x, y) takes the pass's hit.
 void HitFloor(level::GameControl& gc, int x, int y);
 
-// A marked kind piece loses a level, and goes with its last.
-void ClearElement(level::GameControl& gc, int x, int y);
+// Pink grass floors on the 3 x 3 cells around a bloomed flower pot.
+void SpreadPinkGrass(level::GameControl& gc, int x, int y);
 
 }  // namespace specials
