@@ -102,7 +102,7 @@ public:
     void InitHoneyBottle(int x, int y);
     // The chick picture a chick house throws onto the board; not a playing piece.
     void InitBird22(int x, int y);
-    // A kind piece shown as a still picture of its natural size.
+    // What every set-up of a kind starts with: the cell, kind, type, level and picture.
     void InitKind(int x, int y, int kind, int type, int level, const std::string& sprite);
 
     // What these kinds show once the clear pass has lowered their level.
