@@ -11,6 +11,7 @@
 #include "level/FallPath.h"
 #include "level/GameControl.h"
 #include "level/TouchSwap.h"
+#include "level/Wobble.h"
 
 namespace level {
 
@@ -125,6 +126,89 @@ void Element::InitKind(int x, int y, int kind, int type, int level, const std::s
     ShowSprite(sprite);
 }
 
+namespace {
+std::string WithLevel(const char* sprite, int level) {
+    return sprite + std::to_string(level);
+}
+engine::Vec2 NaturalSize(const std::string& sprite) {
+    return engine::Engine::Current().Sprites().Get(sprite).size;
+}
+constexpr engine::Vec2 kPigSize{78, 78}, kPigSize1{82, 82};
+}  // namespace
+
+void Element::InitVase(int x, int y, int level) {
+    InitKind(x, y, ElementKind::vase, 1, level, "");
+    ShowSprite(WithLevel("element/Amphora", level), {80, 80});
+    if (m_texture) m_texture->node().localPosition.y -= 3;
+}
+
+void Element::InitCarrot(int x, int y, int level) {
+    InitKind(x, y, ElementKind::vase, 2, level, "");
+    ShowSprite(WithLevel("element/Carrot", level), {78, 78});
+}
+
+void Element::InitShell(int x, int y, int level) {
+    InitKind(x, y, ElementKind::vase, 3, level, "");
+    const std::string sprite = WithLevel("element/Shell", level);
+    ShowSprite(sprite, NaturalSize(sprite));
+}
+
+void Element::InitPig(int x, int y, int level) {
+    InitKind(x, y, ElementKind::pig, 0, level, "");
+    ShowSprite(WithLevel("element/bear", level), level == 1 ? kPigSize1 : kPigSize);
+}
+
+void Element::InitRock(int x, int y) {
+    SetCell(x, y);
+    m_kind = ElementKind::rock;
+    m_level = 2;
+    ShowSprite("element/rock_1", {80, 80});
+}
+
+void Element::InitHoneyBottle(int x, int y) {
+    InitKind(x, y, ElementKind::honeyBottle, 1, 2, "");
+    ShowSprite("element/BottleHoneyLevel2", {78, 78});
+}
+
+void Element::InitBird22(int x, int y) {
+    SetCell(x, y);
+    m_kind = ElementKind::bird;
+    ShowSprite("element/item_chick");
+}
+
+void Element::WobblePicture() {
+    if (m_texture) Wobble(m_texture->GetNode(), 10, 17);
+}
+
+void Element::DoVase() {
+    if (m_type == 3) {
+        const std::string sprite = WithLevel("element/Shell", m_level);
+        ShowSprite(sprite, NaturalSize(sprite));
+    } else if (m_type == 1) {
+        ShowSprite(WithLevel("element/Amphora", m_level));
+    }
+    WobblePicture();
+}
+
+void Element::DoCarrot() {
+    ShowSprite(WithLevel("element/Carrot", m_level));
+    WobblePicture();
+}
+
+void Element::DoPig() {
+    ShowSprite(WithLevel("element/bear", m_level));
+    if (m_level == 1 && m_texture) m_texture->node().size = kPigSize1;
+}
+
+void Element::DoRock() {
+    ShowSprite("element/rock_2");
+    WobblePicture();
+}
+
+void Element::DoHoneyBottle() {
+    ShowSprite("element/BottleHoneyLevel1", {78, 78});
+}
+
 void Element::SetSpecial(ClearType t) {
     m_kind = ElementKind::special;
     m_type = -1;
@@ -155,9 +239,13 @@ void Element::AppendBounce(engine::Sequence& seq) {
 }
 
 float Element::Move() {
+    return PlayFall(kPieceFall);
+}
+
+float Element::PlayFall(const FallTiming& timing, std::function<void()> landed) {
     if (arrayOfPoint.empty()) return 0;
     using Kind = FallSegment::Kind;
-    FallPlan plan = PlanFall(arrayOfPoint);
+    FallPlan plan = PlanFall(arrayOfPoint, timing);
     arrayOfPoint.clear();
     m_falling = true;
     engine::Sequence seq = engine::tween::NewSequence(this);
@@ -183,8 +271,10 @@ float Element::Move() {
                 break;
         }
     }
-    seq.AppendCallback([me] {
-        if (me) me->m_falling = false;
+    seq.AppendCallback([me, landed = std::move(landed)] {
+        if (!me) return;
+        me->m_falling = false;
+        if (landed) landed();
     });
     AppendBounce(seq);
     m_moveSeq = seq;

@@ -5,6 +5,7 @@
 // recorded path, the press light, the landing bounce. The controller creates, places and
 // destroys pieces and keeps them in Element_Arr; a piece never writes the grid itself.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/Node.h"
 #include "engine/Tween.h"
 #include "engine/ui/PointerHandlers.h"
+#include "level/FallPath.h"
 
 namespace engine {
 class Image;
@@ -91,8 +93,24 @@ public:
     void InitSpecial(int x, int y, ClearType t);
     void InitEgg(int x, int y);
     void InitCoin(int x, int y);
-    // A kind piece shown as a still picture, for kinds whose own look comes later.
+    // Kinds drawn from the piece template; the picture names end in the level.
+    void InitVase(int x, int y, int level);
+    void InitCarrot(int x, int y, int level);
+    void InitShell(int x, int y, int level);
+    void InitPig(int x, int y, int level);
+    void InitRock(int x, int y);
+    void InitHoneyBottle(int x, int y);
+    // The chick picture a chick house throws onto the board; not a playing piece.
+    void InitBird22(int x, int y);
+    // What every set-up of a kind starts with: the cell, kind, type, level and picture.
     void InitKind(int x, int y, int kind, int type, int level, const std::string& sprite);
+
+    // What these kinds show once the clear pass has lowered their level.
+    void DoVase();
+    void DoCarrot();
+    void DoPig();
+    void DoRock();
+    void DoHoneyBottle();
 
     // Turns the piece into a special in place.
     void SetSpecial(ClearType t);
@@ -130,10 +148,15 @@ public:
 protected:
     void OnDestroy() override { StopMove(); }
 
-private:
     void SetCell(int x, int y);
     void ShowSprite(const std::string& sprite);
     void ShowSprite(const std::string& sprite, engine::Vec2 size);
+    // The hit shake of the picture: -r degrees, r drawn from 10 to 17.
+    void WobblePicture();
+    // Plays and empties the path with the timing; `landed` runs as the piece lands.
+    float PlayFall(const FallTiming& timing, std::function<void()> landed = {});
+
+private:
     // The three steps of the landing bounce, appended to `seq`.
     void AppendBounce(engine::Sequence& seq);
     engine::CanvasGroup* Group() const;

@@ -27,6 +27,17 @@ struct FallPlan {
     float seconds = 0;  // until the piece lands; the landing bounce comes after
 };
 
-FallPlan PlanFall(const std::vector<engine::Vec2>& path);
+// How a kind of piece falls. A plain piece's cell time starts at 0.1 s and shrinks with every
+// cell it falls; a chick's starts at 0.11 s, shrinks once per straight fall, and it slides
+// more slowly.
+struct FallTiming {
+    float start = 0.1f;  // first cell time, pending fall time and wait beat
+    bool speedsUpPerCell = true;
+    float slideFactor = 1.3f;  // a slide lasts the cell time times this
+};
+inline constexpr FallTiming kPieceFall{};
+inline constexpr FallTiming kChickFall{0.11f, false, 1.4f};
+
+FallPlan PlanFall(const std::vector<engine::Vec2>& path, const FallTiming& timing = kPieceFall);
 
 }  // namespace level

@@ -22,7 +22,9 @@
 #include "level/CurtainWindow.h"
 #include "level/Floor.h"
 #include "level/InitialColors.h"
-#include "level/KindLook.h"
+#include "level/JellyDuck.h"
+#include "level/KindCreation.h"
+#include "level/KindMoves.h"
 #include "level/LevelDataStore.h"
 #include "level/LevelEnd.h"
 #include "level/LevelFile.h"
@@ -481,6 +483,13 @@ void GameControl::InitObstacles(const std::vector<ObjElement>& list) {
 
 void GameControl::InitBigObstacles(const std::vector<ObjElement>& list) {
     Obstacles().InitBigObstacles(*this, list);
+    // The jelly duck is a piece, not an obstacle; a cell the obstacles filled keeps theirs.
+    int ducks = 0;
+    for (const ObjElement& o : list) {
+        if (o.kind != kBigKindJellyDuck) continue;
+        const int number = ducks++;
+        if (OnBoard(o.x, o.y) && !Element_Arr[o.x][o.y]) PlaceJellyDuck(*this, o.x, o.y, number);
+    }
 }
 
 engine::Node* GameControl::NewView(const std::string& path, engine::Node* root, int x, int y) {
@@ -684,20 +693,7 @@ Element* GameControl::CreateSpecialAt(int x, int y, ClearType type) {
 }
 
 Element* GameControl::CreateKindAt(int x, int y, const ObjElement& o) {
-    const KindLook look = LookOf(o);
-    if (!look.sprite) return nullptr;
-    Element* piece = NewPieceView(x, y);
-    if (!piece) return nullptr;
-    const int type = look.type == -1   ? o.type
-                     : look.type == -2 ? SpecifiedInt(o.specified).value_or(0)
-                                       : look.type;
-    const int level = look.level == -1 ? o.level : look.level;
-    std::string sprite = look.sprite;
-    if (look.levelSuffix) sprite += std::to_string(level);
-    piece->InitKind(x, y, o.kind, type, level, sprite);
-    if (o.kind == ElementKind::bowtie) piece->m_closing = o.level != 1;
-    Element_Arr[x][y] = piece;
-    return piece;
+    return CreateKindPiece(*this, x, y, o);
 }
 
 void GameControl::BuildBoardCells() {
@@ -719,12 +715,15 @@ void GameControl::DoObstacle() {
 }
 void GameControl::HitObstacleAt(int x, int y, int colour) {
     Obstacles().HitObstacleAt(*this, x, y, colour);
+    HitKindPiece(*this, x, y, colour);
 }
 void GameControl::MatchObstacle() {
     Obstacles().MatchObstacle(*this);
+    HitKindsNextToMatches(*this);
 }
 void GameControl::MatchObstacle(int x, int y, int colour) {
     Obstacles().MatchObstacle(*this, x, y, colour);
+    HitKindNeighbours(*this, x, y, colour);
 }
 void GameControl::HitCage(int x, int y) {
     Obstacles().HitCage(*this, x, y);
@@ -745,13 +744,13 @@ void GameControl::ClearBigObstacle(int x, int y) {
     Obstacles().ClearBigObstacle(*this, x, y);
 }
 void GameControl::ResetLatern() {
-    Obstacles().ResetLatern(*this);
+    level::ResetLatern(*this);
 }
 void GameControl::MonsterJump() {
-    Obstacles().MonsterJump(*this);
+    level::MonsterJump(*this);
 }
 bool GameControl::DoDuck() {
-    return Obstacles().DoDuck(*this);
+    return Specials().DoDuck(*this);
 }
 void GameControl::FireNextHarvestSpecial() {
     level::FireNextHarvestSpecial(*this);

@@ -59,6 +59,8 @@ public:
     static constexpr int __Can_Fill_ = -1;
     static constexpr int __Can_Create_ = -2;
     static constexpr int __Not_Fill_Create_ = -3;
+    // The big-obstacle kind of the level file that stands for a jelly duck piece.
+    static constexpr int kBigKindJellyDuck = 10;
 
     GameControl();
     ~GameControl() override;

@@ -221,8 +221,22 @@ private:
             return "plain piece type " + Str(o.type) + " is outside 1 to 5";
         if (o.kind == 0 && o.type == 6 && (o.level < 0 || o.level > 4))
             return "special piece level " + Str(o.level) + " is outside 0 to 4";
-        if (o.kind == 9) return IntText(o, "bag content");
+        if (o.kind == 9) return BagContent(o);
         return {};
+    }
+
+    // A props bag holds any special (0), one (1 to 5), or a choice of its digits 1 to 5.
+    static std::string BagContent(const ObjElement& o) {
+        std::string f = IntText(o, "bag content");
+        if (!f.empty() || o.specified.empty()) return f;
+        const int n = *SpecifiedInt(o.specified);
+        if (n >= 0 && n <= 5) return {};
+        const std::vector<int> digits = n > 10 ? DigitList(n) : std::vector<int>{};
+        bool ok = !digits.empty();
+        for (int d : digits)
+            ok = ok && d <= 5;
+        if (ok) return {};
+        return "bag content " + Str(n) + " names no special piece 1 to 5";
     }
 
     std::string Obstacle(const ObjElement& o) const {

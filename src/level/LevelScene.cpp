@@ -10,6 +10,7 @@
 #include "level/Floor.h"
 #include "level/GameControl.h"
 #include "level/Ground.h"
+#include "level/KindCreation.h"
 #include "level/MacaroonBg.h"
 #include "level/MapGround.h"
 #include "level/MissileObs.h"
@@ -33,6 +34,7 @@ void RegisterLevelComponents(engine::ComponentRegistry& r) {
     r.Register<CurtainWindow>("CurtainWindow");
     r.Register<MacaroonBg>("MacaroonBg");
     r.Register<MissileObs>("MissileObs");
+    RegisterKindComponents(r);
 }
 
 void RegisterGameScene(engine::SceneManager& scenes) {

@@ -36,12 +36,6 @@ public:
     virtual void ClearObstacle(GameControl&, int /*x*/, int /*y*/) {}
     virtual void ClearBigObstacle(GameControl&, int /*x*/, int /*y*/) {}
 
-    // Once per counted move.
-    virtual void ResetLatern(GameControl&) {}
-    virtual void MonsterJump(GameControl&) {}
-
-    // Collects walking pieces on exit cells; true when anything was collected.
-    virtual bool DoDuck(GameControl&) { return false; }
 
     // Routines the controller starts for a launched missile at (x, y).
     virtual engine::Routine MissileClearUp(GameControl&, int x, int y);

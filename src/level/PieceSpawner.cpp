@@ -113,10 +113,14 @@ Item SetupColour(int n) {
     return Plain(d);
 }
 
-// Setup kind 7: a special from the cell's digit list, any but the propeller without.
-Item SetupSpecial(int n) {
-    const std::vector<int> digits = DigitList(n);
-    if (digits.empty()) return Special(Rng().Range(Row_Clear, Fly_Clear));
+// Setup kind 7: a special from the cell's digit list, any but the propeller without. Only
+// the digits 1 to 5 name a special; a number with none of them brings no special at all.
+std::optional<Item> SetupSpecial(int n) {
+    if (n < 1) return Special(Rng().Range(Row_Clear, Fly_Clear));
+    std::vector<int> digits;
+    for (int d : DigitList(n))
+        if (d >= Row_Clear && d <= Fly_Clear) digits.push_back(d);
+    if (digits.empty()) return std::nullopt;
     return Special(RandomEntry(digits));
 }
 

@@ -26,6 +26,10 @@ public:
     // as a combination, which then owns the rest of the move.
     virtual bool MatchSuper(GameControl&, Element* /*a*/, Element* /*b*/) { return false; }
 
+    // Collects the chicks, monsters and spent jelly ducks that stand on exit cells; true when
+    // anything was collected (the fill then runs again).
+    virtual bool DoDuck(GameControl&) { return false; }
+
     // Recounts the hits every cell needs, at the start of each move.
     virtual void InitFlyTarget(GameControl&) {}
 

@@ -22,6 +22,7 @@
 #include "specials/ClearPassSteps.h"
 #include "specials/EffectViews.h"
 #include "specials/GoalCollection.h"
+#include "specials/KindClearing.h"
 #include "specials/SpecialCreation.h"
 #include "specials/SpecialEffects.h"
 

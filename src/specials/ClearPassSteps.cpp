@@ -4,6 +4,4 @@ namespace specials {
 
 // HitFloor lives with the rest of the floors, in Grass.cpp.
 
-void ClearElement(level::GameControl&, int, int) {}
-
 }  // namespace specials

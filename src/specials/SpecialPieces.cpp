@@ -5,6 +5,7 @@
 #include "level/GameControl.h"
 #include "specials/ClearPass.h"
 #include "specials/Combinations.h"
+#include "specials/ExitCells.h"
 #include "specials/FlyTargets.h"
 #include "specials/GoalCollection.h"
 #include "specials/Grass.h"
@@ -22,6 +23,10 @@ void SpecialPieces::DoClear(level::GameControl& gc, bool flagDown) {
 
 bool SpecialPieces::MatchSuper(level::GameControl& gc, level::Element* a, level::Element* b) {
     return specials::MatchSuper(gc, a, b);
+}
+
+bool SpecialPieces::DoDuck(level::GameControl& gc) {
+    return specials::DoDuck(gc);
 }
 
 void SpecialPieces::InitFlyTarget(level::GameControl& gc) {

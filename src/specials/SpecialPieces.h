@@ -13,6 +13,7 @@ public:
 
     void DoClear(level::GameControl& gc, bool flagDown) override;
     bool MatchSuper(level::GameControl& gc, level::Element* a, level::Element* b) override;
+    bool DoDuck(level::GameControl& gc) override;
     void InitFlyTarget(level::GameControl& gc) override;
     void MakeCombine(level::GameControl& gc, int x, int y, level::ClearType type) override;
     void ShowBookPieces(level::GameControl& gc, int x, int y, int count) override;

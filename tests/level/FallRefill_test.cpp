@@ -247,7 +247,7 @@ TEST_F(MoveTest, TheSettleStepTakesTheFirstStepThatApplies) {
          false},
         {"walking pieces leaving hold the move",
          "R B Y\nY G B",
-         [](MoveTest& t) { t.obstacles->duckCollects = true; },
+         [](MoveTest& t) { t.specials->duckCollects = true; },
          {"DoDuck"},
          2,
          false,
@@ -288,7 +288,7 @@ TEST_F(MoveTest, TheSettleStepTakesTheFirstStepThatApplies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Start(GreenSpawns(c.board)));
-        obstacles->duckCollects = false;
+        specials->duckCollects = false;
         specials->roomForBringIns = false;
         gc->m_pendingFills = 1;
         gc->m_boardBusy = true;

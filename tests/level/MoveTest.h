@@ -22,8 +22,13 @@ struct RecordingSpecials : SpecialServices {
     explicit RecordingSpecials(CallLog& log) : log(log) {}
     CallLog& log;
     bool roomForBringIns = false;
+    bool duckCollects = false;
     void DoClear(GameControl&, bool flagDown) override {
         log.push_back(flagDown ? "DoClear(true)" : "DoClear(false)");
+    }
+    bool DoDuck(GameControl&) override {
+        log.push_back("DoDuck");
+        return duckCollects;
     }
     bool HasRoomForBringIns(GameControl&) override { return roomForBringIns; }
     void BringInBoosters(GameControl&) override { log.push_back("BringInBoosters"); }
@@ -32,11 +37,6 @@ struct RecordingSpecials : SpecialServices {
 struct RecordingObstacles : ObstacleServices {
     explicit RecordingObstacles(CallLog& log) : log(log) {}
     CallLog& log;
-    bool duckCollects = false;
-    bool DoDuck(GameControl&) override {
-        log.push_back("DoDuck");
-        return duckCollects;
-    }
     void MatchObstacle(GameControl&) override { log.push_back("MatchObstacle"); }
     void DoObstacle(GameControl&) override { log.push_back("DoObstacle"); }
     void HitObstacleAt(GameControl&, int x, int y, int colour) override {
@@ -46,8 +46,6 @@ struct RecordingObstacles : ObstacleServices {
     void HitCage(GameControl&, int x, int y) override {
         log.push_back("HitCage(" + std::to_string(x) + "," + std::to_string(y) + ")");
     }
-    void ResetLatern(GameControl&) override { log.push_back("ResetLatern"); }
-    void MonsterJump(GameControl&) override { log.push_back("MonsterJump"); }
 };
 
 struct MoveTest : LevelTest {

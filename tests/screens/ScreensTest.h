@@ -44,7 +44,13 @@ struct HarvestSpecials : specials::SpecialPieces {
         bool topmost;
     };
     std::vector<Firing> fired;
+    // When each settle step ran.
+    std::vector<double> settles;
 
+    bool DoDuck(GameControl& gc) override {
+        settles.push_back(engine->time.Now());
+        return specials::SpecialPieces::DoDuck(gc);
+    }
     void MakeCombine(GameControl& gc, int x, int y, ClearType type) override {
         builds.push_back({engine->time.Now(), x, y, type});
         gc.CreateSpecialAt(x, y, type);
@@ -64,19 +70,10 @@ struct HarvestSpecials : specials::SpecialPieces {
     }
 };
 
-struct TimedObstacles : level::test::RecordingObstacles {
-    using RecordingObstacles::RecordingObstacles;
-    engine::Engine* engine = nullptr;
-    std::vector<double> settles;
-    bool DoDuck(GameControl& gc) override {
-        settles.push_back(engine->time.Now());
-        return RecordingObstacles::DoDuck(gc);
-    }
-};
-
 struct ScreensTest : level::test::MoveTest {
     std::shared_ptr<HarvestSpecials> harvest = std::make_shared<HarvestSpecials>();
-    std::shared_ptr<TimedObstacles> timed = std::make_shared<TimedObstacles>(calls);
+    std::shared_ptr<level::test::RecordingObstacles> obstacleCalls =
+        std::make_shared<level::test::RecordingObstacles>(calls);
     int errors = 0;
 
     ScreensTest() {
@@ -88,9 +85,9 @@ struct ScreensTest : level::test::MoveTest {
         platform::Platform::RegisterComponents(engine.components);
         RegisterScreenComponents(engine.components);
         LevelScreens::Install();
-        harvest->engine = timed->engine = &engine;
+        harvest->engine = &engine;
         GameControl::SetSpecialServices(harvest);
-        GameControl::SetObstacleServices(timed);
+        GameControl::SetObstacleServices(obstacleCalls);
         engine.scenes.Register("MainScene", [](engine::Scene&) {});
     }
     ~ScreensTest() override {

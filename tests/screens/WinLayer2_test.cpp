@@ -73,8 +73,8 @@ TEST_F(ScreensTest, AWinWithMovesLeftRunsTheHarvestAndOpensTheWinScreen) {
     EXPECT_EQ(CountSpecials(*gc), 0);
 
     // 0.6 s after the settle step that found no special left.
-    ASSERT_FALSE(timed->settles.empty());
-    EXPECT_NEAR(Now() - timed->settles.back(), 0.6, 2 * kFrame);
+    ASSERT_FALSE(harvest->settles.empty());
+    EXPECT_NEAR(Now() - harvest->settles.back(), 0.6, 2 * kFrame);
     int coins = 10;  // an easy level
     for (const Build& b : harvest->builds)
         coins += HarvestCoins(b.type);
@@ -210,8 +210,8 @@ TEST_F(ScreensTest, AGameEndedWhileTheHarvestFiresKeepsTheCoinsOfEveryCascadeTha
     // The first special has fired and a settle step has followed it.
     ASSERT_TRUE(RunUntil(
         [&] {
-            return !harvest->fired.empty() && !timed->settles.empty() &&
-                   timed->settles.back() > harvest->fired[0].time;
+            return !harvest->fired.empty() && !harvest->settles.empty() &&
+                   harvest->settles.back() > harvest->fired[0].time;
         },
         10));
     ASSERT_FALSE(Screen("WinLayer2"));

@@ -133,9 +133,6 @@ TEST_F(ClearPassTest, TheMoveEventsArePostedOnceAndNotWhileAFlightIsInTheAir) {
     engine.Run(0.3);
     EXPECT_EQ(moveEvents, 1);
     EXPECT_FALSE(gc->m_game_swaping);
-    const auto at = std::find(calls.begin(), calls.end(), "ResetLatern");
-    ASSERT_NE(at, calls.end());
-    EXPECT_EQ(*(at + 1), "MonsterJump");
 
     ASSERT_TRUE(RunUntilStill());
     Mark(2, 0);

@@ -84,20 +84,21 @@ TEST_F(SpecialsTest, EachCombinationClearsItsReachAfterItsTime) {
 }
 
 TEST_F(SpecialsTest, APropellerCarryingATntExplodesWhereItLands) {
-    // The one yellow is the goal; kind pieces keep the swap's columns from spilling over.
+    // The one yellow is the goal; chicks, which hits do not clear, keep the swap's columns
+    // from spilling over.
     MapData level = LevelFromPicture(R"(
-        k k k G B P G
-        k k k B P Y B
-        k k k P G B P
-        k k k G B P G
-        k k k B P G B
-        F T k P G B P )");
+        c c c G B P G
+        c c c B P Y B
+        c c c P G B P
+        c c c G B P G
+        c c c B P G B
+        F T c P G B P )");
     level.targets = {{2, 20}};  // the level goes on
     ASSERT_TRUE(Start(level));
     SwapTo(0, 0, 1, 0);
     EXPECT_EQ(gc->m_flyingCount, 1);
     ASSERT_GE(RunUntil([this] { return gc->m_flyingCount == 0; }, 2), 0);
-    const char* around[] = {"k....", "k....", "k....", "k....", "kBPGB", "kPGBP"};
+    const char* around[] = {"c....", "c....", "c....", "c....", "cBPGB", "cPGBP"};
     const auto rows = Rows(*gc);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(rows[i].substr(2), around[i]) << "row " << 5 - i;

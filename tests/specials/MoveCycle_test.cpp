@@ -53,11 +53,9 @@ TEST_F(SpecialsTest, AMatchClearsThePiecesFallTheNewOnesEnterAndTheCascadeRuns) 
             EXPECT_TRUE(engine::Near(p->node().localPosition, gc->GetPoint(x, y)));
             EXPECT_TRUE(p->node().ActiveSelf());
         }
-    // The obstacle steps of each pass, and the once-per-move steps once.
+    // The obstacle steps of each pass (the once-per-move steps are the kinds' tests').
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "DoObstacle"), 2);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "MatchObstacle"), 2);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ResetLatern"), 1);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "MonsterJump"), 1);
 }
 
 TEST_F(SpecialsTest, OnTheFirstLevelsTouchStaysOffUntilTheBoardIsStill) {

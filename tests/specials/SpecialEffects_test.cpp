@@ -164,20 +164,21 @@ TEST_F(EffectsTest, ALightBallFiredByAnotherEffectTakesTheCommonestFreeColour) {
 }
 
 TEST_F(EffectsTest, APropellerHitsAroundItselfThenFliesToItsGoalAndClearsIt) {
-    // The one yellow is the goal, three cells right and four up; kind pieces keep the rest
-    // of the board from moving.
+    // The one yellow is the goal, three cells right and four up; chicks, which hits do not
+    // clear, keep the rest of the board from moving, and two vases show the hits around it.
     MapData level = LevelFromPicture(R"(
-        k k G B P
-        k k B Y G
-        k k P G B
-        k k G B P
-        k k B P G
-        F k P G B )");
+        c c G B P
+        c c B Y G
+        c c P G B
+        c c G B P
+        v c B P G
+        F v P G B )");
     level.targets = {{2, 2}};  // one is left: the level goes on
     ASSERT_TRUE(Start(level));
     Fire(0, 0);
     EXPECT_FALSE(At(0, 0));
-    EXPECT_TRUE(At(1, 0)->m_matching && At(0, 1)->m_matching) << "its neighbours are hit";
+    EXPECT_EQ(At(1, 0)->m_level, 1) << "its neighbours are hit";
+    EXPECT_EQ(At(0, 1)->m_level, 1);
     EXPECT_EQ(gc->m_flyingCount, 1);
     // 0.05 x 5 cells + 0.6 s in the air.
     const double landed = RunUntil([this] { return gc->m_flyingCount == 0; }, 2);
@@ -189,19 +190,19 @@ TEST_F(EffectsTest, APropellerHitsAroundItselfThenFliesToItsGoalAndClearsIt) {
 
 TEST_F(EffectsTest, APropellerCarryingASpecialFiresItWhereItLands) {
     MapData level = LevelFromPicture(R"(
-        k k G B P
-        k k B Y G
-        k k P G B
-        k k G B P
-        k k B P G
-        F k P G B )");
+        c c G B P
+        c c B Y G
+        c c P G B
+        c c G B P
+        c c B P G
+        F c P G B )");
     level.targets = {{2, 1}};
     ASSERT_TRUE(Start(level));
     // As a combination leaves it: fired, its type spent.
     At(0, 0)->m_specialType = No_Clear;
     specials::MatchFly(*gc, 0, 0, specials::kCarryRow, false);
     ASSERT_GE(RunUntil([this] { return gc->m_flyingCount == 0; }, 2), 0);
-    EXPECT_EQ(Rows(*gc)[1], "kk...") << "the row of its landing cell";
+    EXPECT_EQ(Rows(*gc)[1], "cc...") << "the row of its landing cell";
 }
 
 TEST_F(EffectsTest, EffectsOnGrassSpreadItAlongTheirReach) {
