@@ -19,7 +19,7 @@
 #include "level/GameControl.h"
 #include "level/Obstacle.h"
 #include "level/SpecialServices.h"
-#include "specials/ClearPassSteps.h"
+#include "specials/Grass.h"
 #include "specials/EffectViews.h"
 #include "specials/GoalCollection.h"
 #include "specials/KindClearing.h"

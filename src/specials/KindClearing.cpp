@@ -18,7 +18,7 @@
 #include "level/PizzaBox.h"
 #include "level/PropsBag.h"
 #include "level/RingBox.h"
-#include "specials/ClearPassSteps.h"
+#include "specials/Grass.h"
 #include "specials/EffectViews.h"
 #include "specials/GoalCollection.h"
 
