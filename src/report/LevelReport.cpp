@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -73,7 +72,8 @@ std::string StallDetail(const level::GameControl& gc) {
                               {Hold::Shuffle, " shuffle"}})
         if (gc.TouchHeld(hold)) d += name;
     d += ")";
-    for (const auto& row : level::BoardJson(gc)["rows"])
+    const nlohmann::json board = level::BoardJson(gc);
+    for (const auto& row : board["rows"])
         d += "\n    " + row.get<std::string>();
     return d;
 }
@@ -92,7 +92,7 @@ GameResult PlayGame(engine::Engine& engine, const std::filesystem::path& dataDir
     engine.scenes.Load("GameScene");
 
     GameResult game;
-    int lastMoves = INT_MAX;
+    int lastMoves = 0;
     bool won = false, lossCounted = false;
     double idle = 0;
     while (idle < kStallSeconds) {
@@ -118,10 +118,10 @@ GameResult PlayGame(engine::Engine& engine, const std::filesystem::path& dataDir
                 game.movesLeft = gc->m_moveNum;
             }
             if (gc->m_moveNum < lastMoves) {
-                if (lastMoves != INT_MAX && !won) ++game.movesPlayed;
-                lastMoves = gc->m_moveNum;
+                if (!won) ++game.movesPlayed;
                 idle = 0;
             }
+            lastMoves = gc->m_moveNum;
         }
         if (engine::Node* cont = Screen("FuhuoLayer")) {
             // Out of moves: note how far the goals are, then give the level up (a first press
@@ -207,6 +207,24 @@ std::string TableRow(const LevelRow& row) {
     return line;
 }
 
+std::string GameLine(int level, uint64_t seed, const GameResult& g) {
+    std::string line = "level " + std::to_string(level) + " seed " + std::to_string(seed) + ": ";
+    switch (g.end) {
+        case GameEnd::Won:
+            line += "won, " + std::to_string(g.movesLeft) + " moves left";
+            break;
+        case GameEnd::Lost:
+            line += "lost, " + std::to_string(g.goalUnitsLeft) + " goal units left";
+            break;
+        case GameEnd::Stalled:
+            line += "stalled";
+            break;
+        case GameEnd::Refused:
+            return line + "refused";
+    }
+    return line + " after " + std::to_string(g.movesPlayed) + " moves";
+}
+
 namespace {
 
 bool ReadInt(const std::string& text, int& out) {
@@ -222,6 +240,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
         const std::string& a = args[i];
         if (a == "-h" || a == "--help") {
             o.help = true;
+            continue;
+        }
+        if (a == "--games") {
+            o.games = true;
             continue;
         }
         if (a != "--seeds" && a != "--levels") {
@@ -256,9 +278,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
 }
 
 const char* const kUsage =
-    "usage: match3-level-report [--seeds N] [--levels A-B]\n"
+    "usage: match3-level-report [--seeds N] [--levels A-B] [--games]\n"
     "  plays each shipped level (or levels A to B) with the auto-play on seeds 1 to N\n"
     "  (default 30) and prints one row per level; exits 1 when a game stalls, a level is\n"
-    "  refused or no seed wins a level.\n";
+    "  refused or no seed wins a level. --games also prints one line per game.\n";
 
 }  // namespace report

@@ -49,14 +49,18 @@ bool RowFails(const LevelRow& row);
 
 std::string TableHeader();
 std::string TableRow(const LevelRow& row);
+// One game: "level 15 seed 3: won, 12 moves left after 23".
+std::string GameLine(int level, uint64_t seed, const GameResult& game);
 
 struct Options {
     int seeds = 30;                     // seeds 1 to N
     int firstLevel = 1, lastLevel = 0;  // 0: up to the last shipped level
+    bool games = false;  // also one line per game
     bool help = false;
 };
 
-// Reads "--seeds N" and "--levels A-B" (or "--levels A"); false with `error` set otherwise.
+// Reads "--seeds N", "--levels A-B" (or "--levels A") and "--games"; false with `error` set
+// otherwise.
 bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 
 extern const char* const kUsage;

@@ -71,8 +71,11 @@ int main(int argc, char** argv) {
     int failing = 0;
     for (int lv = options.firstLevel; lv <= last; ++lv) {
         std::vector<std::pair<uint64_t, report::GameResult>> games;
-        for (int seed = 1; seed <= options.seeds; ++seed)
+        for (int seed = 1; seed <= options.seeds; ++seed) {
             games.emplace_back(seed, report::PlayGame(e, dataDir, lv, static_cast<uint64_t>(seed)));
+            if (options.games)
+                std::printf("%s\n", report::GameLine(lv, seed, games.back().second).c_str());
+        }
         const level::MapData* data = level::LevelDataStore::Instance().GetMapData(lv);
         const report::LevelRow row = report::Summarize(lv, data ? data->move : 0, games);
         std::fputs(report::TableRow(row).c_str(), stdout);
