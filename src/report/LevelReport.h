@@ -55,7 +55,7 @@ std::string GameLine(int level, uint64_t seed, const GameResult& game);
 struct Options {
     int seeds = 30;                     // seeds 1 to N
     int firstLevel = 1, lastLevel = 0;  // 0: up to the last shipped level
-    bool games = false;  // also one line per game
+    bool games = false;                 // also one line per game
     bool help = false;
 };
 
