@@ -227,6 +227,10 @@ void AfterFall(GameControl& gc) {
     if (gc.DoDuck()) return;
     if (gc.m_flyingCount != 0 || gc.m_pendingFills != 0 || gc.m_holdSettle) {
         gc.ReleaseTouch(Hold::EarlyLevel);
+        // A combination that handed touch back before the swap took its hold (a propeller
+        // carrying a rocket, two rockets) would keep it past this pass, and a propeller
+        // landing later refills only while touch is on.
+        if (!gc.m_holdSettle) gc.ReleaseTouch(Hold::Combination);
         gc.m_comboCount = 0;
         return;
     }

@@ -166,6 +166,33 @@ TEST_F(SpecialsTest, ACombinationHandsTouchBackUnlessBringInsArePending) {
     }
 }
 
+// Two rockets hand touch back inside their combination, before the swap takes its hold on
+// it. The propeller their row fires flies to the one yellow, the goal, in the far corner and
+// lands after the pass has settled; a landing refills only while touch is on, so its cell
+// used to stay empty and the board busy for good.
+TEST_F(SpecialsTest, APropellerFiredByACombinationRefillsWhereItLandsAfterThePassSettled) {
+    MapData level = LevelFromPicture(R"(
+        k k k k k k k k Y
+        k k k k k k k k k
+        k k k k k k k k k
+        k k k k k k k k k
+        k k k k k k k k k
+        k k k k k k k k k
+        k k k k k k k k k
+        k k k k k k k k k
+        k k k k k k k k k
+        k k k k k k k k k
+        F - | B G P B G P )");
+    level.targets = {{2, 20}};
+    ASSERT_TRUE(Start(level));
+    SwapTo(1, 0, 2, 0);
+    EXPECT_EQ(gc->m_flyingCount, 1);
+    ASSERT_TRUE(RunUntilStill()) << "busy " << gc->m_boardBusy << ", fills " << gc->m_pendingFills
+                                 << ", touch " << gc->m_touchEnble;
+    for (const std::string& row : Rows(*gc))
+        EXPECT_EQ(row.find('.'), std::string::npos) << row;
+}
+
 TEST_F(SpecialsTest, ALightBallsPropellerWhosePieceWasClearedMeanwhileStaysOnTheGround) {
     ASSERT_TRUE(Start(R"(
         Y G B Y

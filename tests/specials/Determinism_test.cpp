@@ -53,8 +53,8 @@ struct DeterminismTest : SpecialsTest {
 // this value. When the change is meant, the new value goes here.
 TEST_F(DeterminismTest, ASeedAndTheSameMovesReplayTheSameGame) {
     const uint64_t hash = PlayAndHash(5);
-    EXPECT_EQ(hash, 0xf2484b9a7f1ff2b7ull) << "0x" << std::hex << hash;
-    EXPECT_EQ(gc->m_moveNum, 30 - kMoves);
+    EXPECT_EQ(hash, 0x3139dd653668d194ull) << "0x" << std::hex << hash;
+    EXPECT_EQ(gc->m_moveNum, 45 - kMoves);
     EXPECT_EQ(PlayAndHash(5), hash) << "replayed";
     EXPECT_NE(PlayAndHash(6), hash) << "another seed, another game";
 }
