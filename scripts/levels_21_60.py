@@ -11,7 +11,8 @@ LEVELS = {}
 # The count of each level's colour goal (its last goal) as tuned against the level report on
 # 10 seeds, overriding the first guess: it keeps the auto-play's wins between 40% and 85% and
 # the moves left on a win at most half the level's moves.
-TUNED = {21: 56, 22: 37, 23: 50, 24: 50, 25: 62, 26: 43, 27: 37, 28: 62, 29: 50, 30: 18}
+TUNED = {21: 56, 22: 37, 23: 50, 24: 50, 25: 62, 26: 43, 27: 37, 28: 62, 29: 50, 30: 18,
+         31: 62, 32: 50, 33: 62, 34: 25, 35: 50, 36: 75, 37: 62, 38: 50, 39: 75, 40: 50}
 
 
 def level(num, board, goals, moves, **kw):
@@ -137,3 +138,138 @@ b = [".......",
      ".......",
      "......."]
 level(30, b, [(53, 3), (2, 12), (3, 12)], 36)
+
+# 31: lanterns light up; a tall board with notched corners.
+b = ["#.......#",
+     ".........",
+     "..L...L..",
+     ".........",
+     "....L....",
+     ".........",
+     "..L...L..",
+     ".........",
+     "#.......#"]
+level(31, b, [(36, n(b, "L")), (1, 40)], 28)
+
+# 32: pizza boxes in two stacks.
+b = ["........",
+     ".Z....Z.",
+     ".Z....Z.",
+     "........",
+     "........",
+     ".Z....Z.",
+     "........",
+     "........"]
+level(32, b, [(43, n(b, "Z")), (3, 40)], 26)
+
+# 33: two-level grass under a frame of TNTs. (Honey bottles stall the auto-play today, so
+# no level ships them yet.)
+b = [".........",
+     ".........",
+     "..3...3..",
+     ".........",
+     ".........",
+     "..3...3..",
+     ".........",
+     "........."]
+f = ["         ",
+     " GGGGGGG ",
+     " G     G ",
+     " G ggg G ",
+     " G ggg G ",
+     " G     G ",
+     " GGGGGGG ",
+     "         "]
+level(33, b, [(7, n(f, "gG")), (2, 40)], 26, floor=f)
+
+# 34: plain floors in two bands.
+b = [".........",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
+     "........."]
+f = ["         ",
+     "fffffffff",
+     "         ",
+     "         ",
+     "         ",
+     "         ",
+     "fffffffff",
+     "         "]
+level(34, b, [(50, n(f, "f")), (4, 40)], 26, floor=f)
+
+# 35: chicks walk down to the exits on the bottom row.
+b = [".........",
+     "..C...C..",
+     ".........",
+     "....C....",
+     ".........",
+     ".........",
+     ".........",
+     "........."]
+level(35, b, [(18, n(b, "C")), (5, 40)], 26, exits=[(x, 0) for x in range(9)])
+
+# 36: grass ground grows from its corner seeds.
+b = [".........",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
+     "........."]
+f = ["o       o",
+     "         ",
+     "         ",
+     "         ",
+     "         ",
+     "         ",
+     "         ",
+     "o       o"]
+level(36, b, [(42, 30), (1, 40)], 28, floor=f)
+
+# 37: props bags hand out specials; vases to break with them.
+b = ["V.......V",
+     ".........",
+     "...B.B...",
+     ".........",
+     "...B.B...",
+     ".........",
+     "V.......V"]
+level(37, b, [(16, n(b, "V")), (3, 40)], 24)
+
+# 38: monsters head for the exits; a narrow waist.
+b = ["..M.M..",
+     ".......",
+     ".......",
+     ".......",
+     ".......",
+     ".......",
+     ".......",
+     "......."]
+level(38, b, [(31, n(b, "M")), (2, 40)], 28, exits=[(x, 0) for x in range(7)])
+
+# 39: claw items drop to the bottom between pigs.
+b = [".D.D.D.D.",
+     ".........",
+     ".........",
+     "P.......P",
+     ".........",
+     "P.......P",
+     ".........",
+     "........."]
+level(39, b, [(10, n(b, "D")), (21, n(b, "P")), (4, 40)], 28)
+
+# 40: the jelly duck, tapped awake, and its exit.
+b = [".........",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
+     "........."]
+level(40, b, [(46, 1), (5, 40)], 28, ducks=[(3, 7)], exits=[(x, 0) for x in range(9)])
