@@ -12,7 +12,8 @@ LEVELS = {}
 # 10 seeds, overriding the first guess: it keeps the auto-play's wins between 40% and 85% and
 # the moves left on a win at most half the level's moves.
 TUNED = {21: 56, 22: 37, 23: 50, 24: 50, 25: 62, 26: 43, 27: 37, 28: 62, 29: 50, 30: 18,
-         31: 62, 32: 50, 33: 62, 34: 25, 35: 50, 36: 75, 37: 62, 38: 50, 39: 75, 40: 50}
+         31: 62, 32: 50, 33: 62, 34: 25, 35: 50, 36: 75, 37: 62, 38: 50, 39: 75, 40: 50,
+         41: 75, 42: 37, 43: 25, 44: 25, 45: 50, 46: 50, 47: 62, 48: 62, 49: 6, 50: 12}
 
 
 def level(num, board, goals, moves, **kw):
@@ -273,3 +274,141 @@ b = [".........",
      ".........",
      "........."]
 level(40, b, [(46, 1), (5, 40)], 28, ducks=[(3, 7)], exits=[(x, 0) for x in range(9)])
+
+# 41: vases keep coming in from the top; more to break than the board holds.
+b = [".........",
+     ".........",
+     "..V...V..",
+     ".........",
+     ".........",
+     "..V...V..",
+     ".........",
+     "........."]
+level(41, b, [(16, 12), (1, 40)], 28, spawns=[(11, 1)])
+
+# 42: shells in the corners, column clears standing by. (A coin goal makes the auto-play win
+# whatever its other goals still owe, so no level ships coins yet.)
+b = ["#S.....S#",
+     "S.......S",
+     ".........",
+     "...2.2...",
+     ".........",
+     "S.......S",
+     "#S.....S#"]
+level(42, b, [(51, n(b, "S")), (3, 40)], 26)
+
+# 43: the second wall level: two stages, each with its vases.
+b = ["........",
+     ".V....V.",
+     "........",
+     "........",
+     ".V....V.",
+     "........",
+     "........"]
+level(43, b, [(53, 2), (16, n(b, "V")), (4, 12)], 34)
+
+# 44: lanterns and rocks on an L-shaped board.
+b = ["....#####",
+     ".L..#####",
+     "....#####",
+     "..R......",
+     ".........",
+     ".L..R..L.",
+     ".........",
+     "........."]
+level(44, b, [(36, n(b, "L")), (28, n(b, "R")), (2, 40)], 28)
+
+# 45: a diamond of pigs around a light ball and two propellers. (Cages stall the bot's
+# game today, so no level ships them yet.)
+b = ["##.....##",
+     "#.......#",
+     "....P....",
+     "..P.5.P..",
+     ".P..4..P.",
+     "..P.5.P..",
+     "....P....",
+     "#.......#",
+     "##.....##"]
+level(45, b, [(21, n(b, "P")), (5, 40)], 26)
+
+# 46: chicks over grass floors.
+b = [".........",
+     ".C.....C.",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
+     "........."]
+f = ["         ",
+     "         ",
+     "         ",
+     "ggggggggg",
+     "         ",
+     "ggggggggg",
+     "         ",
+     "         "]
+level(46, b, [(18, n(b, "C")), (7, n(f, "g")), (4, 40)], 30, floor=f,
+      exits=[(x, 0) for x in range(9)])
+
+# 47: ovens beside pizza boxes.
+b = ["........",
+     ".O....O.",
+     "........",
+     "..Z..Z..",
+     "..Z..Z..",
+     "........",
+     ".O....O.",
+     "........"]
+level(47, b, [(34, n(b, "O")), (43, n(b, "Z")), (1, 40)], 28)
+
+# 48: ring boxes and flower pots brought in by the generator.
+b = [".........",
+     ".........",
+     "...K.K...",
+     ".........",
+     "...F.F...",
+     ".........",
+     ".........",
+     "........."]
+level(48, b, [(22, 6), (23, 4), (3, 40)], 30, spawns=[(8, 1), (10, 1)])
+
+# 49: monsters cross a floor.
+b = ["...M...",
+     ".M...M.",
+     ".......",
+     ".......",
+     ".......",
+     ".......",
+     ".......",
+     "......."]
+f = ["       ",
+     "       ",
+     "fffffff",
+     "fffffff",
+     "       ",
+     "       ",
+     "       ",
+     "       "]
+level(49, b, [(31, n(b, "M")), (50, n(f, "f")), (2, 40)], 30, floor=f,
+      exits=[(x, 0) for x in range(7)])
+
+# 50: the jelly duck among bears, and grass ground to grow.
+b = [".........",
+     ".........",
+     "Q.......Q",
+     ".........",
+     ".........",
+     "Q.......Q",
+     ".........",
+     "........."]
+f = ["o       o",
+     "         ",
+     "         ",
+     "         ",
+     "         ",
+     "         ",
+     "         ",
+     "         "]
+level(50, b, [(46, 1), (21, n(b, "Q")), (42, 20), (5, 40)], 32, floor=f,
+      ducks=[(3, 7)], exits=[(x, 0) for x in range(9)])

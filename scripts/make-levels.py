@@ -6,6 +6,10 @@ for a piece placed at the start (see PIECES). Floors are drawn in a second pictu
 same size ('g' grass, 'G' two-level grass, 'f' floor, 'o' grass ground). The outline codes
 are computed from the board codes the way the loader checks them.
 
+A level may also name creator keys that bring kinds in ("spawns": (key, weight)), setup
+rules on its top cells ("setup": (x, y, rule, count)), cages ("cages": (x, y, hits)), exit
+cells ("exits") and jelly ducks ("ducks", by their top-left cell).
+
 Usage: scripts/make-levels.py [FIRST-LAST]   (default: every level defined here)
 """
 import json
@@ -121,6 +125,11 @@ def build(spec):
     targets = [{"type": t, "num": n} for t, n in spec["goals"]]
     colours = spec.get("colours", 5)
     creators = [{"k": k, "v": 1} for k in range(1, colours + 1)]
+    creators += [{"k": k, "v": v} for k, v in spec.get("spawns", [])]
+    for (x, y, kind, count) in spec.get("setup", []):
+        layers["objSetup"].append(obj(kind, 0, 0, str(count), x, y))
+    for (x, y, level) in spec.get("cages", []):
+        layers["objCage"].append(obj(0, 0, level, "", x, y))
     data = {"mode": 0, "width": w, "height": h, "move": spec["moves"], "difficulty": 0,
             "targets": targets, "creators": creators, "boradData": board,
             "groundData": ground(w, h, board)}
