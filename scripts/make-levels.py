@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes resources/maps/mapN.json for the designed levels from 21 on.
 
-Each level is drawn as a picture (top row first): '.' a plain cell, '#' a gap, and a letter
+Each level is drawn as a picture (top row first): '.' a plain cell, '#' a gap, '^' a spawn
+point above the cell below it, and a letter
 for a piece placed at the start (see PIECES). Floors are drawn in a second picture of the
 same size ('g' grass, 'G' two-level grass, 'f' floor, 'o' grass ground). The outline codes
 are computed from the board codes the way the loader checks them.
@@ -108,7 +109,7 @@ def build(spec):
         assert len(row) == w, spec
         y = h - 1 - r
         for x, ch in enumerate(row):
-            board.append(-1 if ch == "#" else 0)
+            board.append(-1 if ch == "#" else -2 if ch == "^" else 0)
             if ch in PIECES:
                 layer, kind, typ, level, s = PIECES[ch]
                 layers[layer].append(obj(kind, typ, level, s, x, y))
