@@ -8,7 +8,7 @@ def n(board, letters):
 
 LEVELS = {}
 
-# The count of each level's colour goal (its last goal) as tuned against the level report on
+# The count of each level's last colour goal as tuned against the level report on
 # 10 seeds, overriding the first guess: it keeps the auto-play's wins between 40% and 85% and
 # the moves left on a win at most half the level's moves.
 TUNED = {21: 56, 22: 37, 23: 50, 24: 50, 25: 62, 26: 43, 27: 37, 28: 62, 29: 50, 30: 18,
@@ -20,7 +20,8 @@ TUNED = {21: 56, 22: 37, 23: 50, 24: 50, 25: 62, 26: 43, 27: 37, 28: 62, 29: 50,
 def level(num, board, goals, moves, **kw):
     goals = list(goals)
     if num in TUNED:
-        goals[-1] = (goals[-1][0], TUNED[num])
+        i = max(i for i, g in enumerate(goals) if 1 <= g[0] <= 5)
+        goals[i] = (goals[i][0], TUNED[num])
     LEVELS[num] = dict(board=board, goals=goals, moves=moves, **kw)
 
 
@@ -287,16 +288,16 @@ b = [".........",
      "........."]
 level(41, b, [(16, 12), (1, 40)], 28, spawns=[(11, 1)])
 
-# 42: shells in the corners, column clears standing by. (A coin goal makes the auto-play win
-# whatever its other goals still owe, so no level ships coins yet.)
+# 42: shells in the corners, column clears standing by, and coins: the coins count up to the
+# end, so the level is won on its last move once the shells and the colour are done.
 b = ["#S.....S#",
-     "S.......S",
+     "S...$...S",
      ".........",
-     "...2.2...",
+     "..$2.2$..",
      ".........",
-     "S.......S",
+     "S...$...S",
      "#S.....S#"]
-level(42, b, [(51, n(b, "S")), (3, 40)], 26)
+level(42, b, [(51, n(b, "S")), (3, 40), (17, n(b, "$"))], 26)
 
 # 43: the second wall level: two stages, each with its vases.
 b = ["........",
