@@ -94,44 +94,44 @@ def ground(w, h, board):  # board: rows from the top
     return [g[c][r] for r in range(h + 1) for c in range(w + 1)]
 
 
-def obj(kind, typ, level, spec, x, y):
-    return {"kind": kind, "type": typ, "level": level, "specified": spec, "x": x, "y": y}
+def obj(kind, typ, level, design, x, y):
+    return {"kind": kind, "type": typ, "level": level, "specified": design, "x": x, "y": y}
 
 
-def build(spec):
-    pic = spec["board"]
+def build(design):
+    pic = design["board"]
     h, w = len(pic), len(pic[0])
     layers = {k: [] for k in ("objBoxes", "objObstacles", "objBigObstacles", "objCage",
                               "objPaoPao", "objFloor", "objGrass", "objRubber", "objIce",
                               "objTp", "objSetup")}
     board = []
     for r, row in enumerate(pic):
-        assert len(row) == w, spec
+        assert len(row) == w, design
         y = h - 1 - r
         for x, ch in enumerate(row):
             board.append(-1 if ch == "#" else -2 if ch == "^" else 0)
             if ch in PIECES:
                 layer, kind, typ, level, s = PIECES[ch]
                 layers[layer].append(obj(kind, typ, level, s, x, y))
-    for r, row in enumerate(spec.get("floor", [])):
+    for r, row in enumerate(design.get("floor", [])):
         y = h - 1 - r
         for x, ch in enumerate(row):
             if ch in FLOORS:
                 kind, level = FLOORS[ch]
                 layers["objFloor"].append(obj(kind, 0, level, "", x, y))
-    for (x, y) in spec.get("exits", []):
+    for (x, y) in design.get("exits", []):
         layers["objTp"].append(obj(0, 2, 0, "", x, y))
-    for (x, y) in spec.get("ducks", []):
+    for (x, y) in design.get("ducks", []):
         layers["objBigObstacles"].append(obj(10, 0, 0, "", x, y))
-    targets = [{"type": t, "num": n} for t, n in spec["goals"]]
-    colours = spec.get("colours", 5)
+    targets = [{"type": t, "num": n} for t, n in design["goals"]]
+    colours = design.get("colours", 5)
     creators = [{"k": k, "v": 1} for k in range(1, colours + 1)]
-    creators += [{"k": k, "v": v} for k, v in spec.get("spawns", [])]
-    for (x, y, kind, count) in spec.get("setup", []):
+    creators += [{"k": k, "v": v} for k, v in design.get("spawns", [])]
+    for (x, y, kind, count) in design.get("setup", []):
         layers["objSetup"].append(obj(kind, 0, 0, str(count), x, y))
-    for (x, y, level) in spec.get("cages", []):
+    for (x, y, level) in design.get("cages", []):
         layers["objCage"].append(obj(0, 0, level, "", x, y))
-    data = {"mode": 0, "width": w, "height": h, "move": spec["moves"], "difficulty": 0,
+    data = {"mode": 0, "width": w, "height": h, "move": design["moves"], "difficulty": 0,
             "targets": targets, "creators": creators, "boradData": board,
             "groundData": ground(w, h, board)}
     data.update(layers)
