@@ -94,8 +94,8 @@ def ground(w, h, board):  # board: rows from the top
     return [g[c][r] for r in range(h + 1) for c in range(w + 1)]
 
 
-def obj(kind, typ, level, design, x, y):
-    return {"kind": kind, "type": typ, "level": level, "specified": design, "x": x, "y": y}
+def obj(kind, typ, level, text, x, y):
+    return {"kind": kind, "type": typ, "level": level, "specified": text, "x": x, "y": y}
 
 
 def build(design):
