@@ -39,7 +39,7 @@ TEST_F(LevelBotTest, AGameWonByACombinationHarvestsToItsWinScreen) {
     EXPECT_EQ(game.end, GameEnd::Won) << game.detail;
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelBot, ::testing::Range(1, 21),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelBot, ::testing::Range(1, 61),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

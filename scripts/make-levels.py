@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Writes resources/maps/mapN.json for the designed levels from 21 on.
+
+Each level is drawn as a picture (top row first): '.' a plain cell, '#' a gap, '^' a spawn
+point above the cell below it, and a letter
+for a piece placed at the start (see PIECES). Floors are drawn in a second picture of the
+same size ('g' grass, 'G' two-level grass, 'f' floor, 'o' grass ground). The outline codes
+are computed from the board codes the way the loader checks them.
+
+A level may also name creator keys that bring kinds in ("spawns": (key, weight)), setup
+rules on its top cells ("setup": (x, y, rule, count)), cages ("cages": (x, y, hits)), exit
+cells ("exits") and jelly ducks ("ducks", by their top-left cell).
+
+Usage: scripts/make-levels.py [FIRST-LAST]   (default: every level defined here)
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# letter -> (layer, kind, type, level, specified)
+PIECES = {
+    "V": ("objBoxes", 2, 1, 1, ""),  # vase, one hit
+    "W": ("objBoxes", 2, 1, 2, ""),  # vase, two hits
+    "S": ("objBoxes", 2, 3, 2, ""),  # shell
+    "P": ("objBoxes", 4, 0, 1, ""),  # pig
+    "Q": ("objBoxes", 4, 0, 2, ""),  # bear (two hits)
+    "R": ("objBoxes", 7, 0, 0, ""),  # rock
+    "O": ("objBoxes", 8, 0, 1, ""),  # oven
+    "B": ("objBoxes", 9, 0, 0, "3"),  # props bag
+    "L": ("objBoxes", 10, 0, 1, ""),  # lantern
+    "Z": ("objBoxes", 11, 0, 0, ""),  # pizza box
+    "H": ("objBoxes", 12, 0, 0, ""),  # honey bottle
+    "K": ("objBoxes", 5, 0, 0, ""),  # ring box
+    "F": ("objBoxes", 6, 0, 0, ""),  # flower pot
+    "C": ("objBoxes", 3, 1, 0, ""),  # chick
+    "M": ("objBoxes", 3, 2, 0, ""),  # monster
+    "D": ("objBoxes", 1, 10, 0, ""),  # claw item
+    "$": ("objBoxes", 0, 7, 1, ""),  # coin
+    "1": ("objBoxes", 0, 6, 0, ""),  # row clear
+    "2": ("objBoxes", 0, 6, 1, ""),  # column clear
+    "3": ("objBoxes", 0, 6, 2, ""),  # TNT
+    "4": ("objBoxes", 0, 6, 3, ""),  # light ball
+    "5": ("objBoxes", 0, 6, 4, ""),  # propeller
+}
+FLOORS = {"g": (0, 1), "G": (0, 2), "f": (2, 2), "o": (1, 0)}
+
+
+def full_outline(w, h):
+    g = [[0] * (h + 1) for _ in range(w + 1)]
+    for c in range(w + 1):
+        for r in range(h + 1):
+            lc, lr = c == w, r == h
+            if r == 0:
+                code = 10 if c == 0 else ((0 if lc else 7) if c % 2 == 1 else (2 if lc else 17))
+            elif c == 0:
+                code = (30 if lr else 67) if r % 2 == 1 else (32 if lr else 77)
+            elif (c + r) % 2 == 0:
+                code = 40 if lc and lr else 47 if lc else 27 if lr else 11
+            else:
+                code = 42 if lc and lr else 57 if lc else 37 if lr else 1
+            g[c][r] = code
+    return g
+
+
+CUT = {1: (36, 25, 15, 6), 3: (42, None, None, None), 4: (40, None, None, None),
+       5: (23, 77, 17, None), 6: (24, 67, 7, None), 7: (0, 12, 12, 12),
+       11: (35, 26, 16, 5), 15: (57, 3, None, None), 16: (47, 4, None, None),
+       17: (2, 10, None, None), 25: (37, None, None, None), 26: (27, None, None, None),
+       27: (None, None, 40, 32), 37: (None, None, 42, 30), 47: (None, 40, None, 2),
+       57: (None, 42, None, 0), 67: (30, 12, 12, 12), 77: (32, None, 10, None)}
+
+
+def cut(code, pos):
+    if code % 10 in (0, 2):
+        return 8
+    row = CUT.get(code)
+    if row is None or row[pos - 1] is None:
+        return code
+    return row[pos - 1]
+
+
+def ground(w, h, board):  # board: rows from the top
+    g = full_outline(w, h)
+    for r in range(h):
+        for c in range(w):
+            if board[r * w + c] >= 0:
+                continue
+            g[c][r] = cut(g[c][r], 1)
+            g[c + 1][r] = cut(g[c + 1][r], 2)
+            g[c][r + 1] = cut(g[c][r + 1], 3)
+            g[c + 1][r + 1] = cut(g[c + 1][r + 1], 4)
+    return [g[c][r] for r in range(h + 1) for c in range(w + 1)]
+
+
+def obj(kind, typ, level, text, x, y):
+    return {"kind": kind, "type": typ, "level": level, "specified": text, "x": x, "y": y}
+
+
+def build(design):
+    pic = design["board"]
+    h, w = len(pic), len(pic[0])
+    layers = {k: [] for k in ("objBoxes", "objObstacles", "objBigObstacles", "objCage",
+                              "objPaoPao", "objFloor", "objGrass", "objRubber", "objIce",
+                              "objTp", "objSetup")}
+    board = []
+    for r, row in enumerate(pic):
+        assert len(row) == w, design
+        y = h - 1 - r
+        for x, ch in enumerate(row):
+            board.append(-1 if ch == "#" else -2 if ch == "^" else 0)
+            if ch in PIECES:
+                layer, kind, typ, level, s = PIECES[ch]
+                layers[layer].append(obj(kind, typ, level, s, x, y))
+    for r, row in enumerate(design.get("floor", [])):
+        y = h - 1 - r
+        for x, ch in enumerate(row):
+            if ch in FLOORS:
+                kind, level = FLOORS[ch]
+                layers["objFloor"].append(obj(kind, 0, level, "", x, y))
+    for (x, y) in design.get("exits", []):
+        layers["objTp"].append(obj(0, 2, 0, "", x, y))
+    for (x, y) in design.get("ducks", []):
+        layers["objBigObstacles"].append(obj(10, 0, 0, "", x, y))
+    targets = [{"type": t, "num": n} for t, n in design["goals"]]
+    colours = design.get("colours", 5)
+    creators = [{"k": k, "v": 1} for k in range(1, colours + 1)]
+    creators += [{"k": k, "v": v} for k, v in design.get("spawns", [])]
+    for (x, y, kind, count) in design.get("setup", []):
+        layers["objSetup"].append(obj(kind, 0, 0, str(count), x, y))
+    for (x, y, level) in design.get("cages", []):
+        layers["objCage"].append(obj(0, 0, level, "", x, y))
+    data = {"mode": 0, "width": w, "height": h, "move": design["moves"], "difficulty": 0,
+            "targets": targets, "creators": creators, "boradData": board,
+            "groundData": ground(w, h, board)}
+    data.update(layers)
+    return data
+
+
+def dump(data):
+    out = ["{"]
+    items = list(data.items())
+    for i, (k, v) in enumerate(items):
+        sep = "," if i + 1 < len(items) else ""
+        out.append(f'  "{k}": {json.dumps(v, separators=(",", ":"))}{sep}')
+    out.append("}")
+    return "\n".join(out) + "\n"
+
+
+from levels_21_60 import LEVELS  # noqa: E402  (the designs, one entry per level)
+
+
+def main():
+    first, last = min(LEVELS), max(LEVELS)
+    if len(sys.argv) > 1:
+        a, b = sys.argv[1].split("-")
+        first, last = int(a), int(b)
+    for n in range(first, last + 1):
+        if n not in LEVELS:
+            continue
+        with open(os.path.join(ROOT, "resources", "maps", f"map{n}.json"), "w") as f:
+            f.write(dump(build(LEVELS[n])))
+
+
+if __name__ == "__main__":
+    main()
