@@ -8,6 +8,7 @@
 #include "level/GameControl.h"
 #include "level/MatchFinding.h"
 #include "level/Obstacle.h"
+#include "level/PossibleMoves.h"
 #include "level/TouchSwap.h"
 
 namespace level {
@@ -209,6 +210,26 @@ int PairBonus(const Element& a, const Element& b) {
     return 5;
 }
 
+// The board counts a special that a tap fires as a move even when no swap is left (its
+// neighbours under rubber or roofs), so the auto-play taps it rather than wait for a shuffle
+// that never comes. The tap spends its own move; it is given back unless moves are counted here.
+void TapFirstSpecial(GameControl& gc) {
+    for (int y = 0; y < gc.Col_InMap; ++y) {
+        for (int x = 0; x < gc.Row_InMap; ++x) {
+            if (!CheckCanMove(gc, x, y)) continue;
+            Element& piece = *gc.Element_Arr[x][y];
+            if (piece.m_specialType == No_Clear || piece.m_specialType == Color_Clear) continue;
+            const int before = gc.m_moveNum;
+            TapPiece(gc, piece);
+            if (gc.m_moveNum < before && !gc.m_autoCountsMoves) {
+                gc.m_moveNum = before;
+                gc.SetMove();
+            }
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void AutoPlayMove(GameControl& gc) {
@@ -216,7 +237,9 @@ void AutoPlayMove(GameControl& gc) {
     for (int y = 0; y < gc.Col_InMap; ++y)
         for (int x = 0; x < gc.Row_InMap; ++x)
             AutoEvaluate(gc, x, y);
-    if (!gc.m_autoMoves.empty()) {
+    if (gc.m_autoMoves.empty()) {
+        TapFirstSpecial(gc);
+    } else {
         // The first of the highest scores: max_element keeps the first of equals.
         const auto best =
             std::max_element(gc.m_autoMoves.begin(), gc.m_autoMoves.end(),

@@ -284,6 +284,9 @@ float Element::PlayFall(const FallTiming& timing, std::function<void()> landed) 
 void Element::StopMove() {
     if (m_moveSeq.Core()) m_moveSeq.Kill();
     m_moveSeq = {};
+    // The killed fall never reaches the step that lands it; left set, the flag would keep the
+    // piece out of every match and exit for the rest of the level.
+    m_falling = false;
 }
 
 void Element::CreateLightImage() {

@@ -19,9 +19,9 @@
 #include "level/GameControl.h"
 #include "level/Obstacle.h"
 #include "level/SpecialServices.h"
-#include "specials/Grass.h"
 #include "specials/EffectViews.h"
 #include "specials/GoalCollection.h"
+#include "specials/Grass.h"
 #include "specials/KindClearing.h"
 #include "specials/SpecialCreation.h"
 #include "specials/SpecialEffects.h"
@@ -254,6 +254,8 @@ bool DoSpecial(GameControl& gc, int x, int y) {
     if (!gc.OnBoard(x, y)) return false;
     Element* piece = gc.Element_Arr[x][y].Get();
     if (!piece || !piece->m_matching || piece->m_specialType == level::No_Clear) return false;
+    // A caged special stays whole: the pass only hits its cage and never empties the cell.
+    if (gc.Cage_Arr[x][y]) return false;
     for (const SpecialFiring& f : kFirings) {
         if (f.type != piece->m_specialType) continue;
         AddHarvestCoins(gc, x, y, f.harvestCoins);

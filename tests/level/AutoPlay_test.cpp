@@ -3,6 +3,7 @@
 #include "LevelEndTest.h"
 #include "core/GameGlobals.h"
 #include "level/AutoPlay.h"
+#include "level/PossibleMoves.h"
 
 using namespace level;
 using level::test::LevelEndTest;
@@ -89,4 +90,21 @@ TEST_F(LevelEndTest, InTheTestModeTheFirstIdleSecondPlaysAndSpendsNoMove) {
     gc->m_autoCountsMoves = true;
     AutoPlayMove(*gc);
     EXPECT_EQ(gc->m_moveNum, 19);
+}
+
+// The board counts a tappable special as a move, so it is never shuffled: the auto-play must
+// fire it when rubber leaves it no swap (the stall of a honey-bottle level).
+TEST_F(LevelEndTest, AutoPlayTapsASpecialThatHasNoSwapLeft) {
+    for (const bool counted : {false, true}) {
+        SCOPED_TRACE(counted ? "moves counted by the auto-play" : "moves not counted");
+        ASSERT_TRUE(Start("G - B"));
+        gc->Rubber_Arr[0][0] = gc->Rubber_Arr[2][0] = true;
+        gc->m_autoCountsMoves = counted;
+        ASSERT_TRUE(FindPossibleMove(*gc, false));
+        Take();
+        AutoPlayMove(*gc);
+        EXPECT_TRUE(gc->Element_Arr[1][0]->m_matching) << "the rocket is fired";
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "DoClear(true)"), 1);
+        EXPECT_EQ(gc->m_moveNum, counted ? 19 : 20);
+    }
 }

@@ -368,6 +368,27 @@ TEST_F(KindsTest, AMonsterJumpsOneCellUpWhenItsColumnIsSettled) {
     }
 }
 
+// On boards with gaps the pieces are often still falling at the end of the move: the jump stops
+// their falls, and they must not stay falling (out of every match, the monster out of its exit).
+TEST_F(KindsTest, AMonsterJumpingInMidFallLeavesNoPieceFalling) {
+    ASSERT_TRUE(Start("R\nm\nG"));
+    Element* monster = At(0, 1);
+    Element* above = At(0, 2);
+    for (Element* p : {monster, above}) {
+        p->arrayOfPoint = {{0, -1}, {0, -1}, {0, -1}};
+        p->Move();
+        ASSERT_TRUE(p->m_falling);
+    }
+    gc->MonsterJump();
+    ASSERT_EQ(At(0, 2), monster);
+    engine.Run(1);
+    EXPECT_FALSE(monster->m_falling);
+    EXPECT_FALSE(above->m_falling);
+    EXPECT_FALSE(monster->m_jumping);
+    EXPECT_TRUE(engine::Near(monster->node().localPosition, gc->GetPoint(0, 2)));
+    EXPECT_TRUE(engine::Near(above->node().localPosition, gc->GetPoint(0, 1)));
+}
+
 TEST_F(KindsTest, KindPiecesNextToAMatchAreHitExceptTheToughOnesAndTheWalkers) {
     ASSERT_TRUE(Start(R"(
         . u .

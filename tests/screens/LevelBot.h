@@ -21,6 +21,7 @@
 #include "level/LevelProbes.h"
 #include "level/LevelTest.h"
 #include "level/MatchFinding.h"
+#include "level/PossibleMoves.h"
 #include "level/ScreenServices.h"
 #include "level/TouchSwap.h"
 #include "platform/Platform.h"
@@ -43,13 +44,18 @@ inline int ScoreSwap(level::GameControl& gc, int x, int y, level::SwipeDirection
     using level::ClearType;
     using level::Element;
     Element* a = gc.Element_Arr[x][y].Get();
-    if (!a || a->m_kind > 10000 || !level::CanSwap(gc, x, y)) return 0;
+    // A piece under a cage, window or roof never leaves its cell, however it is dragged.
+    if (!a || a->m_kind > 10000 || !level::CanSwap(gc, x, y) || !level::CheckCanMove(gc, x, y))
+        return 0;
     const auto to = level::GetElementByDirection(gc, *a, dir);
     if (!to) return 0;
     Element* b = gc.Element_Arr[to->x][to->y].Get();
-    if (!b || b->m_kind > 10000 || !level::CanSwap(gc, to->x, to->y)) return 0;
+    if (b && (b->m_kind > 10000 || !level::CanSwap(gc, to->x, to->y))) return 0;
     const bool sa = a->m_specialType != level::No_Clear;
-    const bool sb = b->m_specialType != level::No_Clear;
+    const bool sb = b && b->m_specialType != level::No_Clear;
+    // The game takes a piece's move into an empty cell (under a row of cages, say) when it
+    // matches there.
+    if (!b && sa) return 0;
     if (sa && sb) return 1000 + a->m_specialType + b->m_specialType;
     if (sa || sb) {
         // A light ball fires only with a plain or special partner.
@@ -60,9 +66,10 @@ inline int ScoreSwap(level::GameControl& gc, int x, int y, level::SwipeDirection
         return (ball == a ? b : a)->m_kind == level::ElementKind::nomal ? 900 : 0;
     }
     // A plain swap: how strong a special its matches build.
-    level::ChangeElementData(gc, *a, *b);
+    level::ChangeElementData(gc, *a, to->x, to->y);
     int best = 0;
     for (auto [cx, cy] : {std::pair{x, y}, std::pair{to->x, to->y}}) {
+        if (!gc.Element_Arr[cx][cy]) continue;
         const int rx = level::CountRunX(gc, cx, cy, false, false);
         const int ry = level::CountRunY(gc, cx, cy, false, false);
         const bool square = level::CheckSquare(gc, cx, cy, false);
@@ -76,7 +83,7 @@ inline int ScoreSwap(level::GameControl& gc, int x, int y, level::SwipeDirection
             rank = 2;
         best = std::max(best, 100 + 100 * rank + rx + ry);
     }
-    level::ChangeElementData(gc, *a, *b);
+    level::ChangeElementData(gc, *a, x, y);
     return best;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "LevelBot.h"
+#include "level/Cage.h"
+#include "level/MoveTest.h"
 
 namespace screens::test {
 namespace {
@@ -37,6 +39,21 @@ TEST_P(LevelBot, EveryGameReachesTheWinOrTheLoseScreenWithoutATap) {
 TEST_F(LevelBotTest, AGameWonByACombinationHarvestsToItsWinScreen) {
     const BotGame game = PlayLevel(20, 1);
     EXPECT_EQ(game.end, GameEnd::Won) << game.detail;
+}
+
+// The bot may only choose what the game takes: a caged piece never moves (chosen again and again,
+// it stalled cage levels before their first move), and a move into an empty cell does.
+struct BotChoiceTest : level::test::MoveTest {};
+
+TEST_F(BotChoiceTest, ASwapScoresOnlyWhenTheGameTakesIt) {
+    ASSERT_TRUE(Start("R R G\nB Y R"));
+    EXPECT_GT(ScoreSwap(*gc, 2, 0, level::SwipeDirection::Up), 0) << "red up makes three";
+    gc->Cage_Arr[2][0] = gc->m_obstcaleRoot->CreateChild("cage")->AddComponent<level::Cage>();
+    EXPECT_EQ(ScoreSwap(*gc, 2, 0, level::SwipeDirection::Up), 0) << "the red is caged";
+
+    ASSERT_TRUE(Start("R R .\nB Y R"));
+    EXPECT_GT(ScoreSwap(*gc, 2, 0, level::SwipeDirection::Up), 0) << "into the empty cell";
+    EXPECT_EQ(Rows(*gc), level::test::Picture("R R .\nB Y R")) << "scored in place";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelBot, ::testing::Range(1, 61),

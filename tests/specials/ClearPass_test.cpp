@@ -88,6 +88,21 @@ TEST_F(ClearPassTest, CollectedPiecesGoAtOnceOthersShrinkAndCagesShieldTheirPiec
     EXPECT_EQ(At(2, 0), caged);
 }
 
+// A special built or caught under a cage was fired by a match through it, though the cage keeps
+// its cell: a spent special stayed there for good, matching nothing (a cage level stalled).
+TEST_F(ClearPassTest, ACagedSpecialOnlyHitsItsCage) {
+    ASSERT_TRUE(Start("- R\nG B"));
+    gc->Cage_Arr[0][1] = gc->m_obstcaleRoot->CreateChild("Cage")->AddComponent<Cage>();
+    Element* rocket = At(0, 1);
+    Mark(0, 1);
+    gc->Cage_Arr[0][1]->m_matching = true;
+    specials::DoClear(*gc, true);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "HitCage(0,1)"), 1);
+    EXPECT_EQ(At(0, 1), rocket);
+    EXPECT_EQ(rocket->m_specialType, level::Row_Clear) << "not fired";
+    EXPECT_TRUE(At(1, 1)) << "its row is untouched";
+}
+
 TEST_F(ClearPassTest, PassesThatMayNotCloseScheduleNothing) {
     struct Case {
         const char* name;
