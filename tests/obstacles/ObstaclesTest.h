@@ -65,12 +65,13 @@ struct ObstaclesTest : level::test::LevelTest {
 };
 
 // An entry of an obstacle list.
-inline ObjElement Obj(int kind, int x, int y, int type = 0, int level = 0, std::string spec = {}) {
+inline ObjElement Obj(int kind, int x, int y, int type = 0, int level = 0,
+                      std::string specified = {}) {
     ObjElement o;
     o.kind = kind;
     o.type = type;
     o.level = level;
-    o.specified = std::move(spec);
+    o.specified = std::move(specified);
     o.x = x;
     o.y = y;
     return o;
