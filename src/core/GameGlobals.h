@@ -72,6 +72,20 @@ struct GameGlobals {
     static inline Date LoginTime = Date::Now();
     // The daily-reward pop-up was queued once in this run.
     static inline bool DailyQueued = false;
+
+    // The hand-over flags a level's play reads and writes, back at their launch values, for a
+    // run that plays one level after another from a fresh start (tests, the level report).
+    static void ResetLevelFlags() {
+        WinCoins = 0;
+        BookPointsEarned = 0;
+        BookActive = false;
+        GloryPassOpened = false;
+        ReturnFromWin = false;
+        DebugMode = false;
+        LoseCount = 0;
+        BroughtBoosters = {};
+        AutoTest = false;
+    }
 };
 
 }  // namespace core

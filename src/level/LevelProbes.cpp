@@ -77,4 +77,25 @@ std::string SwapRefusal(const GameControl& gc, int x, int y, int dx, int dy) {
     return "";
 }
 
+std::string StallDetail(const GameControl& gc) {
+    std::string d = "moves " + std::to_string(gc.m_moveNum) + (gc.m_levelWon ? ", won" : "") +
+                    ", busy " + std::to_string(gc.m_boardBusy) + ", fills " +
+                    std::to_string(gc.m_pendingFills) + ", flying " +
+                    std::to_string(gc.m_flyingCount) + ", hold " + std::to_string(gc.m_holdSettle) +
+                    ", touch " + std::to_string(gc.m_touchEnble) + ", tip " +
+                    std::to_string(gc.ShowTipTime) + " (holds";
+    using Hold = GameControl::TouchHold;
+    for (auto [hold, name] : {std::pair{Hold::Combination, " combination"},
+                              {Hold::BringIns, " bring-ins"},
+                              {Hold::EarlyLevel, " early"},
+                              {Hold::LevelEnd, " level end"},
+                              {Hold::Shuffle, " shuffle"},
+                              {Hold::WallStage, " wall stage"}})
+        if (gc.TouchHeld(hold)) d += name;
+    d += ")";
+    for (const auto& row : BoardJson(gc)["rows"])
+        d += "\n    " + row.get<std::string>();
+    return d;
+}
+
 }  // namespace level

@@ -26,4 +26,8 @@ std::optional<engine::Vec2> CellCanvasPoint(const GameControl& gc, int x, int y)
 // slide back for want of a match).
 std::string SwapRefusal(const GameControl& gc, int x, int y, int dx, int dy);
 
+// What keeps a board from going still or handing touch back, and the board itself, one line
+// a row: what a stalled game prints.
+std::string StallDetail(const GameControl& gc);
+
 }  // namespace level

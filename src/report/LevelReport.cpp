@@ -33,16 +33,8 @@ void FreshApp(engine::Engine& engine, const std::filesystem::path& dataDir) {
     std::filesystem::remove_all(dataDir, ec);
     std::filesystem::create_directories(dataDir, ec);
     engine.UseDataDir(dataDir);
-    using G = core::GameGlobals;
-    G::WinCoins = 0;
-    G::BookPointsEarned = 0;
-    G::BookActive = false;
-    G::GloryPassOpened = false;
-    G::ReturnFromWin = false;
-    G::DebugMode = false;
-    G::LoseCount = 0;
-    G::BroughtBoosters = {};
-    G::AutoTest = true;
+    core::GameGlobals::ResetLevelFlags();
+    core::GameGlobals::AutoTest = true;
 }
 
 engine::Node* Screen(const char* name) {
@@ -55,27 +47,6 @@ int GoalUnitsLeft(const level::GameControl& gc) {
     for (size_t i = 0; i < gc.m_collectTargets.size() && i < gc.m_targetCounts.size(); ++i)
         if (gc.m_collectTargets[i].type != 17) left += std::max(0, gc.m_targetCounts[i]);
     return left;
-}
-
-std::string StallDetail(const level::GameControl& gc) {
-    std::string d = "moves " + std::to_string(gc.m_moveNum) + (gc.m_levelWon ? ", won" : "") +
-                    ", busy " + std::to_string(gc.m_boardBusy) + ", fills " +
-                    std::to_string(gc.m_pendingFills) + ", flying " +
-                    std::to_string(gc.m_flyingCount) + ", hold " + std::to_string(gc.m_holdSettle) +
-                    ", touch " + std::to_string(gc.m_touchEnble) + ", tip " +
-                    std::to_string(gc.ShowTipTime) + " (holds";
-    using Hold = level::GameControl::TouchHold;
-    for (auto [hold, name] : {std::pair{Hold::Combination, " combination"},
-                              {Hold::BringIns, " bring-ins"},
-                              {Hold::EarlyLevel, " early"},
-                              {Hold::LevelEnd, " level end"},
-                              {Hold::Shuffle, " shuffle"}})
-        if (gc.TouchHeld(hold)) d += name;
-    d += ")";
-    const nlohmann::json board = level::BoardJson(gc);
-    for (const auto& row : board["rows"])
-        d += "\n    " + row.get<std::string>();
-    return d;
 }
 
 }  // namespace
@@ -140,7 +111,8 @@ GameResult PlayGame(engine::Engine& engine, const std::filesystem::path& dataDir
         idle += engine::Engine::kStep;
     }
     if (game.end == GameEnd::Stalled)
-        if (level::GameControl* gc = level::GameControl::Instance()) game.detail = StallDetail(*gc);
+        if (level::GameControl* gc = level::GameControl::Instance())
+            game.detail = level::StallDetail(*gc);
     level::GameControl::SetLevelRefusedHandler({});
     FreshApp(engine, dataDir);
     return game;

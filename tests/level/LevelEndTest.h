@@ -17,15 +17,7 @@ namespace level::test {
 
 // GameGlobals the end of a level reads or writes, at their start values.
 inline void ResetEndGlobals() {
-    using G = core::GameGlobals;
-    G::WinCoins = 0;
-    G::BookPointsEarned = 0;
-    G::BookActive = false;
-    G::GloryPassOpened = false;
-    G::ReturnFromWin = false;
-    G::AutoTest = false;
-    G::DebugMode = false;
-    G::LoseCount = 0;
+    core::GameGlobals::ResetLevelFlags();
 }
 
 struct RecordingScreens : ScreenServices {

@@ -194,24 +194,8 @@ struct LevelBotTest : level::test::LevelTest {
             engine.Frame(engine::Engine::kStep);
             idle += engine::Engine::kStep;
         }
-        if (level::GameControl* gc = level::GameControl::Instance()) {
-            game.detail =
-                "moves " + std::to_string(gc->m_moveNum) + (gc->m_levelWon ? ", won" : "") +
-                ", busy " + std::to_string(gc->m_boardBusy) + ", fills " +
-                std::to_string(gc->m_pendingFills) + ", flying " +
-                std::to_string(gc->m_flyingCount) + ", hold " + std::to_string(gc->m_holdSettle) +
-                ", touch " + std::to_string(gc->m_touchEnble) + " (holds";
-            using Hold = level::GameControl::TouchHold;
-            for (auto [hold, name] : {std::pair{Hold::Combination, " combination"},
-                                      {Hold::BringIns, " bring-ins"},
-                                      {Hold::EarlyLevel, " early"},
-                                      {Hold::LevelEnd, " level end"},
-                                      {Hold::Shuffle, " shuffle"}})
-                if (gc->TouchHeld(hold)) game.detail += name;
-            game.detail += ")\n";
-            for (const auto& row : Rows(*gc))
-                game.detail += row + "\n";
-        }
+        if (level::GameControl* gc = level::GameControl::Instance())
+            game.detail = level::StallDetail(*gc);
         return game;
     }
 };
