@@ -22,21 +22,6 @@ const std::string& SpriteAt(const std::vector<std::string>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : none;
 }
 
-// A move by `delta` from wherever the node is when the tween starts, so it adds to any
-// other motion of the node.
-engine::Tween RelativeMove(engine::Node* node, engine::Vec2 delta, float duration) {
-    auto done = std::make_shared<engine::Vec3>();
-    engine::NodeRef ref(node);
-    return engine::tween::To<engine::Vec3>(
-        node, [] { return engine::Vec3{}; },
-        [ref, done](engine::Vec3 v) {
-            if (!ref) return;
-            ref->localPosition = ref->localPosition + (v - *done);
-            *done = v;
-        },
-        engine::Vec3(delta), duration);
-}
-
 // The press light's material: a white copy of the piece added over it brightens the piece.
 engine::Blend LightMaterialBlend() {
     auto& res = engine::Engine::Current().Resources();
@@ -51,6 +36,19 @@ engine::Blend LightMaterialBlend() {
 }
 
 }  // namespace
+
+engine::Tween RelativeMove(engine::Node* node, engine::Vec2 delta, float duration) {
+    auto done = std::make_shared<engine::Vec3>();
+    engine::NodeRef ref(node);
+    return engine::tween::To<engine::Vec3>(
+        node, [] { return engine::Vec3{}; },
+        [ref, done](engine::Vec3 v) {
+            if (!ref) return;
+            ref->localPosition = ref->localPosition + (v - *done);
+            *done = v;
+        },
+        engine::Vec3(delta), duration);
+}
 
 void Element::Fields(engine::FieldBinder& b) {
     b("m_bodyObj", m_bodyObj);

@@ -44,6 +44,11 @@ struct ElementKind {
     };
 };
 
+// A move by `delta` from wherever the node is when the tween starts. Every move of a piece
+// on the board is one of these, so moves that overlap on one piece (a fall that starts while
+// a swap still slides it) add up instead of fighting over its position.
+engine::Tween RelativeMove(engine::Node* node, engine::Vec2 delta, float duration);
+
 // Values of m_specialType and m_buildType.
 enum ClearType {
     No_Clear = 0,

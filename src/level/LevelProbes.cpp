@@ -93,7 +93,8 @@ std::string StallDetail(const GameControl& gc) {
                               {Hold::WallStage, " wall stage"}})
         if (gc.TouchHeld(hold)) d += name;
     d += ")";
-    for (const auto& row : BoardJson(gc)["rows"])
+    const nlohmann::json board = BoardJson(gc);
+    for (const auto& row : board["rows"])
         d += "\n    " + row.get<std::string>();
     return d;
 }

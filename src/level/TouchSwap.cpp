@@ -49,8 +49,12 @@ bool OnItsCell(const GameControl& gc, const Element& piece) {
            gc.Element_Arr[piece.m_row][piece.m_col].Get() == &piece;
 }
 
-engine::Tween SwapMove(engine::Node* node, engine::Vec3 to) {
-    return engine::tween::LocalMove(node, to, kSwapSeconds).SetEase(engine::Ease::InSine);
+// A slide from cell (fromX, fromY) to cell (toX, toY), by offset: a fall that starts on the
+// piece before the slide ends adds to it, and the piece still lands on its cell.
+engine::Tween SwapMove(const GameControl& gc, engine::Node* node, int fromX, int fromY, int toX,
+                       int toY) {
+    const engine::Vec3 by = gc.GetPoint(toX, toY) - gc.GetPoint(fromX, fromY);
+    return RelativeMove(node, {by.x, by.y}, kSwapSeconds).SetEase(engine::Ease::InSine);
 }
 
 // What the completion of an accepted swap needs.
@@ -202,11 +206,11 @@ void SwapElement(GameControl& gc, Element& element1, int x2, int y2) {
         ++g_takenSwaps;
         gc.m_game_swaping = true;
         element1.m_swaping = true;
-        SwapMove(node1, gc.GetPoint(x2, y2)).OnComplete([s] { SwapStep(s); });
+        SwapMove(gc, node1, x1, y1, x2, y2).OnComplete([s] { SwapStep(s); });
         if (element2) {
             element2->m_swaping = true;
             engine::Ref<Element> e2(element2);
-            SwapMove(element2->GetNode(), gc.GetPoint(x1, y1)).OnComplete([e2] {
+            SwapMove(gc, element2->GetNode(), x2, y2, x1, y1).OnComplete([e2] {
                 if (e2) e2->m_swaping = false;
             });
         }
@@ -217,19 +221,19 @@ void SwapElement(GameControl& gc, Element& element1, int x2, int y2) {
     ChangeElementData(gc, element1, x1, y1);
     engine::Ref<GameControl> control(&gc);
     engine::tween::NewSequence(&element1)
-        .Append(SwapMove(node1, gc.GetPoint(x2, y2)))
-        .Append(SwapMove(node1, gc.GetPoint(x1, y1)))
+        .Append(SwapMove(gc, node1, x1, y1, x2, y2))
+        .Append(SwapMove(gc, node1, x2, y2, x1, y1))
         .OnComplete([control] {
             if (control) control->HandTouchBack();
         });
     if (element2) {
         engine::NodeRef node2(element2->GetNode());
         engine::tween::NewSequence(element2)
-            .Append(SwapMove(node2.Get(), gc.GetPoint(x1, y1)))
+            .Append(SwapMove(gc, node2.Get(), x2, y2, x1, y1))
             .AppendCallback([node2] {
                 if (node2) node2->SetAsLastSibling();
             })
-            .Append(SwapMove(node2.Get(), gc.GetPoint(x2, y2)));
+            .Append(SwapMove(gc, node2.Get(), x1, y1, x2, y2));
     }
 }
 
@@ -239,15 +243,14 @@ void NotSwapAction(GameControl& gc, Element* piece, SwipeDirection dir) {
         return;
     core::GameLog::Log("notSwapAction");
     engine::Node* node = piece->GetNode();
-    const engine::Vec3 home = node->localPosition;
     const DirectionLook& look = Look(dir);
-    using engine::tween::LocalMove;
     using engine::tween::Scale;
+    // Out and back by offset, like the swap's slides, so a fall that starts meanwhile lands true.
     engine::tween::NewSequence(piece)
-        .Append(LocalMove(node, home + engine::Vec3(look.offset), kShakeSeconds)
-                    .SetEase(engine::Ease::OutSine))
+        .Append(RelativeMove(node, look.offset, kShakeSeconds).SetEase(engine::Ease::OutSine))
         .Join(Scale(node, look.squash, kShakeSeconds).SetEase(engine::Ease::OutSine))
-        .Append(LocalMove(node, home, kShakeSeconds).SetEase(engine::Ease::OutSine))
+        .Append(
+            RelativeMove(node, look.offset * -1.f, kShakeSeconds).SetEase(engine::Ease::OutSine))
         .Join(Scale(node, engine::Vec3::One(), kShakeSeconds).SetEase(engine::Ease::OutSine));
 }
 

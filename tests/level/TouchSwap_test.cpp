@@ -7,6 +7,7 @@
 #include "MoveTest.h"
 #include "core/GameGlobals.h"
 #include "level/Cage.h"
+#include "level/FallRefill.h"
 #include "level/Obstacle.h"
 
 using namespace level;
@@ -106,6 +107,35 @@ TEST_F(TouchTest, ASwapWithoutAMatchSlidesBackAndCostsNothing) {
     EXPECT_EQ(gc->m_moveNum, 20);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(gc->m_touchEnble);
+}
+
+// The player may swap while the board settles, so a fall can start on a piece whose slide or
+// shake is still under way; it must still land on its cell (it stayed half a cell off, out of
+// every later swap, and the level stalled).
+TEST_F(TouchTest, AFallStartingWhileAPieceSlidesOrShakesLandsItOnItsCell) {
+    const std::pair<const char*, std::function<void(GameControl&)>> cases[] = {
+        {"a swap sliding back", [](GameControl& g) { SwapElement(g, *g.Element_Arr[0][1], 1, 1); }},
+        {"a refused drag's shake",
+         [](GameControl& g) { NotSwapAction(g, g.Element_Arr[0][1].Get(), SwipeDirection::Up); }},
+    };
+    for (const auto& [name, start] : cases) {
+        SCOPED_TRACE(name);
+        // Columns 2 to 4 keep a move, so the settle step does not shuffle.
+        ASSERT_TRUE(Start("B G Y R R\nR Y R G B\nG B G Y G"));
+        start(*gc);
+        engine.Run(0.1);
+        for (int x : {0, 1}) {
+            gc->Element_Arr[x][0]->node().Destroy();
+            gc->Element_Arr[x][0] = {};
+        }
+        FillBox(*gc);
+        engine.Run(2);
+        for (int x : {0, 1})
+            for (int y : {0, 1, 2}) {
+                ASSERT_TRUE(At(x, y)) << x << "," << y;
+                EXPECT_TRUE(AtItsCell(x, y)) << x << "," << y;
+            }
+    }
 }
 
 TEST_F(TouchTest, ASwapSlidingBackHandsTouchBackOnlyIfNothingElseHoldsIt) {

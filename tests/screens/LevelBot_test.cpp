@@ -35,9 +35,9 @@ TEST_P(LevelBot, EveryGameReachesTheWinOrTheLoseScreenWithoutATap) {
 
 // Won by a combination of two specials, its harvest used to stop on the cell a propeller's
 // landing had cleared: the winning move's combination still held touch, and that landing falls
-// only while touch is on.
+// only while touch is on. (Seed 16's last move is such a combination.)
 TEST_F(LevelBotTest, AGameWonByACombinationHarvestsToItsWinScreen) {
-    const BotGame game = PlayLevel(20, 1);
+    const BotGame game = PlayLevel(20, 16);
     EXPECT_EQ(game.end, GameEnd::Won) << game.detail;
 }
 
