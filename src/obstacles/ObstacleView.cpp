@@ -28,3 +28,11 @@ void ObstacleView::ShowSprite(const std::string& sprite, engine::Vec2 size) {
 }
 
 }  // namespace obstacles
+
+namespace obstacles {
+
+void ObstacleView::ShowLevelText(bool shown) {
+    if (m_levelText) m_levelText->node().SetActive(shown);
+}
+
+}  // namespace obstacles
