@@ -14,6 +14,7 @@
 #include "level/MacaroonBg.h"
 #include "level/MapGround.h"
 #include "level/Obstacle.h"
+#include "level/RoofItem.h"
 #include "obstacles/LittleObstacle.h"
 #include "obstacles/ObstacleFamily.h"
 #include "specials/ClearPass.h"
@@ -174,6 +175,36 @@ TEST_F(ObstacleHitsTest, CoversTakeTheHitAndWhatLiesUnderThemIsLeftWhole) {
     EXPECT_FALSE(gc->m_roofObjs[4][0]);
     EXPECT_EQ(gc->HitState_Arr[2][1], GameControl::_Available_);
     EXPECT_EQ(gc->HitState_Arr[4][0], GameControl::_Available_);
+}
+
+TEST_F(ObstacleHitsTest, ARoofsBlastRedrawsTheRoofsBesideIt) {
+    MapData d = Level(R"(? ? ?
+                         ? ? ?)",
+                      "",
+                      R"(^ ^ ^
+                         . ^ .)");
+    d.targets = {{38, 4}, {1, 99}};
+    Start(d);
+    auto roof = [this](int x, int y) {
+        engine::Node* view = gc->m_roofObjs[x][y].Get();
+        return view ? view->GetComponent<level::RoofItem>() : nullptr;
+    };
+    ASSERT_TRUE(roof(0, 1) && roof(1, 0));
+    EXPECT_TRUE(roof(0, 1)->right);
+    EXPECT_TRUE(roof(1, 0)->up);
+    Blast(1, 1);
+    EXPECT_FALSE(gc->Roof_Arr[1][1]);
+    EXPECT_FALSE(roof(1, 1));
+    EXPECT_EQ(Left(38), 3);
+    EXPECT_FALSE(roof(0, 1)->right);
+    EXPECT_FALSE(roof(2, 1)->left);
+    EXPECT_FALSE(roof(1, 0)->up);
+    // A match beside a roof leaves it and what lies under it alone.
+    engine::Ref<level::Element> under(At(1, 0));
+    gc->MatchObstacle(0, 0, under->m_type);
+    specials::DoClear(*gc, false);
+    EXPECT_TRUE(gc->Roof_Arr[1][0]);
+    EXPECT_EQ(At(1, 0), under.Get());
 }
 
 TEST_F(ObstacleHitsTest, ACellBesideThreeMatchedPiecesTakesOneHitInThePass) {
