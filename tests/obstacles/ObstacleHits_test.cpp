@@ -274,6 +274,25 @@ TEST_F(ObstacleHitsTest, BoxesFeedGoal6AndColourBoxesGoal19WithTheirLastLevel) {
     EXPECT_EQ(Rows(*gc)[0].find('.'), std::string::npos);
 }
 
+TEST_F(ObstacleHitsTest, ABoxHitTwiceWhileItShakesShakesOnceAndTakesBothHits) {
+    Start(Level(R"(? ? ?
+                   ? ? ?)",
+                R"(. B .
+                   . . .)"));
+    auto* box = dynamic_cast<obstacles::LittleObstacle*>(Obs(1, 1));
+    ASSERT_TRUE(box);
+    Blast(1, 1);
+    EXPECT_TRUE(box->Shaking());
+    RunUntil([] { return false; }, 0.3);
+    Blast(1, 1);
+    EXPECT_EQ(box->m_level, 1);
+    EXPECT_EQ(Sprite(1, 1), "element/BoxItem_box_0");
+    // The one shake ends 0.6 s after the first hit, back where it started.
+    RunUntil([] { return false; }, 0.35);
+    EXPECT_FALSE(box->Shaking());
+    EXPECT_FLOAT_EQ(box->m_texture->node().localRotation.z, 0);
+}
+
 TEST_F(ObstacleHitsTest, ToastersCloseOneSecondAfterTheirGoalIsMet) {
     MapData d = Level(R"(? ? ? ? ?
                          ? ? ? ? ?)",
