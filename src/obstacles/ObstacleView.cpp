@@ -27,10 +27,6 @@ void ObstacleView::ShowSprite(const std::string& sprite, engine::Vec2 size) {
     if (m_texture) m_texture->node().size = size;
 }
 
-}  // namespace obstacles
-
-namespace obstacles {
-
 void ObstacleView::ShowLevelText(bool shown) {
     if (m_levelText) m_levelText->node().SetActive(shown);
 }
