@@ -100,8 +100,15 @@ GameProbes MakeGameProbes(engine::Engine&) {
         return nlohmann::json{{"coins", wallet.coin}, {"lives", wallet.energy}};
     };
     p.board = []() -> nlohmann::json {
-        if (auto* gc = level::GameControl::Instance()) return level::BoardJson(*gc);
-        return {{"w", 0}, {"h", 0}, {"rows", nlohmann::json::array()}};
+        if (auto* gc = level::GameControl::Instance()) {
+            nlohmann::json board = level::BoardJson(*gc);
+            board["cells"] = level::CellLayersJson(*gc);
+            return board;
+        }
+        return {{"w", 0},
+                {"h", 0},
+                {"rows", nlohmann::json::array()},
+                {"cells", nlohmann::json::array()}};
     };
     p.levelState = []() -> nlohmann::json {
         if (auto* gc = level::GameControl::Instance()) return level::LevelStateJson(*gc);

@@ -175,7 +175,7 @@ public:
         if (!(f = Layer("objObstacles", d_.objObstacles, &Checker::Obstacle)).empty()) return f;
         if (!(f = Layer("objBigObstacles", d_.objBigObstacles, &Checker::BigObstacle)).empty())
             return f;
-        if (!(f = Layer("objCage", d_.objCage, nullptr)).empty()) return f;
+        if (!(f = Layer("objCage", d_.objCage, &Checker::Cage)).empty()) return f;
         if (!(f = Layer("objPaoPao", d_.objPaoPao, nullptr)).empty()) return f;
         if (!(f = Layer("objFloor", d_.objFloor, nullptr)).empty()) return f;
         if (!(f = Layer("objGrass", d_.objGrass, nullptr)).empty()) return f;
@@ -240,6 +240,16 @@ private:
     }
 
     std::string Obstacle(const ObjElement& o) const {
+        if (o.kind < 0 || o.kind > kLastSmallObstacleKind)
+            return "obstacle kind " + Str(o.kind) + " is unknown";
+        if (o.kind == 0 && (o.type < 1 || o.type > 6))
+            return "box type " + Str(o.type) + " is outside 1 to 6";
+        // Boxes and stones have a picture for each level they can have.
+        if ((o.kind == 0 || o.kind == 2) && (o.level < 1 || o.level > kMaxObstacleLevel))
+            return std::string(o.kind == 0 ? "box" : "stone") + " level " + Str(o.level) +
+                   " is outside 1 to " + Str(kMaxObstacleLevel);
+        if (o.kind == 14 && (o.level < 1 || o.level > 4))
+            return "macaroon track piece " + Str(o.level) + " is outside 1 to 4";
         const bool ruler = o.kind == 3 || o.kind == 8;
         if (ruler && o.level == 1 && !o.specified.empty()) {
             auto n = SpecifiedInt(o.specified);
@@ -284,10 +294,20 @@ private:
 
     std::string BigObstacle(const ObjElement& o) const {
         auto size = BigObstacleSize(o.kind);
-        if (!size) return {};
+        if (!size) return "big obstacle kind " + Str(o.kind) + " is unknown";
         // (x, y) is the top-left cell; the object reaches right and down.
         return Footprint({o.x, o.y - size->second + 1, o.x + size->first - 1, o.y},
                          "big obstacle kind " + Str(o.kind));
+    }
+
+    // Kind 0 a cage of one or two hits; kind 1 the direction of a macaroon track piece.
+    std::string Cage(const ObjElement& o) const {
+        if (o.kind == 0 && (o.level < 1 || o.level > 2))
+            return "cage level " + Str(o.level) + " is outside 1 to 2";
+        if (o.kind == 1 && (o.level < 1 || o.level > 4))
+            return "macaroon direction " + Str(o.level) + " is outside 1 to 4";
+        if (o.kind != 0 && o.kind != 1) return "cage kind " + Str(o.kind) + " is unknown";
+        return {};
     }
 
     std::string Rubber(const ObjElement& o) const {
@@ -354,6 +374,8 @@ private:
     }
 
     static constexpr int kColourCount = 5;
+    static constexpr int kLastSmallObstacleKind = 14;
+    static constexpr int kMaxObstacleLevel = 5;
 
     const MapData& d_;
 };

@@ -2,7 +2,8 @@
 // Reading a level file into a MapData record. Everything the board build later uses as an
 // index or a count is checked here, so a broken file is refused with its fault instead of
 // reaching a grid: board size, array lengths and codes, object cells and footprints, the
-// number of goals, plain colours and special types, and `specified` texts parsed as integers.
+// number of goals, plain colours and special types, obstacle kinds and the levels they read,
+// and `specified` texts parsed as integers.
 // A level that could never end is refused too: a board without an ordinary cell, a generator
 // that brings nothing in, a colour goal that no creator, spawn rule or placed piece can give.
 

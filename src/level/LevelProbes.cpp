@@ -5,10 +5,36 @@
 
 #include "core/GameGlobals.h"
 #include "level/BoardLegend.h"
+#include "level/Cage.h"
+#include "level/Floor.h"
 #include "level/GameControl.h"
+#include "level/Obstacle.h"
 #include "level/TouchSwap.h"
 
 namespace level {
+
+nlohmann::json CellLayersJson(const GameControl& gc) {
+    nlohmann::json cells = nlohmann::json::array();
+    for (int y = gc.Col_InMap - 1; y >= 0; --y) {
+        for (int x = 0; x < gc.Row_InMap; ++x) {
+            nlohmann::json cell = {{"x", x}, {"y", y}};
+            if (const Obstacle* o = gc.Obstacle_Arr[x][y].Get())
+                cell["obstacle"] = {{"kind", o->m_kind},
+                                    {"type", o->m_type},
+                                    {"level", o->m_level},
+                                    {"big", o->m_bigObj},
+                                    {"closed", o->m_closing}};
+            if (gc.Rubber_Arr[x][y]) cell["rubber"] = true;
+            if (gc.Roof_Arr[x][y]) cell["roof"] = true;
+            if (const Cage* cage = gc.Cage_Arr[x][y].Get()) cell["cage"] = cage->m_level;
+            if (gc.Window_Arr[x][y] > 0) cell["window"] = gc.Window_Arr[x][y];
+            if (const Floor* floor = gc.Floor_Arr[x][y].Get())
+                cell["floor"] = {{"type", floor->m_type}, {"level", floor->m_level}};
+            if (cell.size() > 2) cells.push_back(std::move(cell));
+        }
+    }
+    return cells;
+}
 
 nlohmann::json BoardJson(const GameControl& gc) {
     nlohmann::json rows = nlohmann::json::array();

@@ -15,6 +15,10 @@ class GameControl;
 
 // {"w": W, "h": H, "rows": [top row first, one character per cell]}.
 nlohmann::json BoardJson(const GameControl& gc);
+// What lies on the cells besides their pieces, one entry per cell that holds anything, in the
+// rows' order: {"x", "y", "obstacle": {"kind", "type", "level", "big", "closed"}, "rubber",
+// "roof", "cage": level, "window": key, "floor": {"type", "level"}}, each key only when present.
+nlohmann::json CellLayersJson(const GameControl& gc);
 // {"level", "moves", "goals": [{"type", "left"}], "won", "lost"}. The harvest spends moves
 // below zero to mark its end; the moves shown stay at 0.
 nlohmann::json LevelStateJson(const GameControl& gc);

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "engine/Tween.h"
 #include "engine/ui/Image.h"
+#include "level/Wobble.h"
 
 namespace obstacles {
 
@@ -13,11 +15,22 @@ constexpr std::array<const char*, 5> kBoxColours = {"red", "yellow", "bule", "gr
 
 }  // namespace
 
+std::string BoxSprite(int colour, int level) {
+    std::string name = "element/BoxItem_box_";
+    if (colour >= 1 && colour <= 5) name += kBoxColours[static_cast<size_t>(colour - 1)];
+    return name + std::to_string(level - 1);
+}
+
+void LittleObstacle::Awake() {
+    m_matching = false;
+    m_closing = false;
+}
+
 void LittleObstacle::InitBox(int level) {
     m_kind = 0;
     m_type = 0;
     m_level = level;
-    ShowSprite("element/BoxItem_box_" + std::to_string(level - 1));
+    ShowSprite(BoxSprite(0, level));
     SetLevel();
 }
 
@@ -25,8 +38,7 @@ void LittleObstacle::InitColorBox(int colour, int level) {
     m_kind = 0;
     m_type = colour;
     m_level = level;
-    const size_t i = colour >= 1 && colour <= 5 ? static_cast<size_t>(colour - 1) : 0;
-    ShowSprite(std::string("element/BoxItem_box_") + kBoxColours[i] + std::to_string(level - 1));
+    ShowSprite(BoxSprite(colour >= 1 && colour <= 5 ? colour : 1, level));
     SetLevel();
 }
 
@@ -60,10 +72,41 @@ void LittleObstacle::InitToaster() {
     m_level = 5;
     ShowSprite("element/Toaster", {88, 88});
     SetLevel();
+    // Its level counts nothing: a toaster stays until its goal is met.
+    ShowLevelText(false);
 }
 
 bool LittleObstacle::MatchObs(int colour) {
     return m_type == 0 || colour == m_type;
+}
+
+void LittleObstacle::DoBox() {
+    engine::Node* picture = m_texture ? &m_texture->node() : nullptr;
+    if (picture && !shaking_) {
+        shaking_ = true;
+        engine::Ref<LittleObstacle> self(this);
+        level::Wobble(picture, 7, 11).OnComplete([self] {
+            if (self) self->shaking_ = false;
+        });
+    }
+    ShowSprite(BoxSprite(m_type, m_level));
+    SetLevel();
+}
+
+void LittleObstacle::CloseToaster() {
+    m_closing = true;
+    engine::Node* picture = m_texture ? &m_texture->node() : nullptr;
+    if (!picture) return ShowSprite("element/Toaster_close");
+    engine::Ref<LittleObstacle> self(this);
+    const engine::Vec3 home = picture->localPosition;
+    engine::tween::NewSequence(this)
+        .Append(engine::tween::Scale(picture, engine::Vec3{0.95f, 1.08f, 1}, 0.3f))
+        .AppendCallback([self] {
+            if (self) self->ShowSprite("element/Toaster_close");
+        })
+        .Append(engine::tween::Scale(picture, engine::Vec3{1.05f, 0.95f, 1}, 0.2f))
+        .Append(engine::tween::Scale(picture, engine::Vec3{1, 1, 1}, 0.2f));
+    engine::tween::LocalJump(picture, home, 20, 1, 0.5f).SetEase(engine::Ease::OutSine);
 }
 
 }  // namespace obstacles

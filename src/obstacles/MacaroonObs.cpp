@@ -12,8 +12,13 @@ void MacaroonObs::Fields(engine::FieldBinder& b) {
 void MacaroonObs::Init(int /*x*/, int /*y*/) {
     m_level = 2;
     m_kind = 14;
-    if (m_sprites.size() > 1) ShowSprite(m_sprites[1]);
     SetLevel();
+}
+
+void MacaroonObs::SetLevel() {
+    ObstacleView::SetLevel();
+    if (m_level >= 1 && static_cast<size_t>(m_level) <= m_sprites.size())
+        ShowSprite(m_sprites[static_cast<size_t>(m_level - 1)]);
 }
 
 }  // namespace obstacles

@@ -1,5 +1,5 @@
 #pragma once
-// The macaroon that travels along its track of macaroon track pieces.
+// The macaroon on its track: two hits take it, and its cell stays closed afterwards.
 
 #include <string>
 #include <vector>
@@ -10,9 +10,10 @@ namespace obstacles {
 
 class MacaroonObs : public ObstacleView {
 public:
-    std::vector<std::string> m_sprites;
+    std::vector<std::string> m_sprites;  // by level, from 1
 
     void Init(int x, int y);
+    void SetLevel() override;
 
     void Fields(engine::FieldBinder& b) override;
 };

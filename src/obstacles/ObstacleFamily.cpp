@@ -13,14 +13,17 @@
 #include "obstacles/ChickHouseObs.h"
 #include "obstacles/CoffeeMachine.h"
 #include "obstacles/CookieBox.h"
+#include "obstacles/Covers.h"
 #include "obstacles/FireworkObs.h"
 #include "obstacles/FlowerBed.h"
 #include "obstacles/FlowerFruitObs.h"
 #include "obstacles/GrassObs.h"
+#include "obstacles/HitRules.h"
 #include "obstacles/LampObs.h"
 #include "obstacles/LittleObstacle.h"
 #include "obstacles/MacaroonObs.h"
 #include "obstacles/MagicBox.h"
+#include "obstacles/ObstacleClearing.h"
 #include "obstacles/ObstaclePlacement.h"
 #include "obstacles/PopcornMachine.h"
 #include "obstacles/RefrigeratorObs.h"
@@ -67,6 +70,43 @@ void ObstacleFamily::InitObstacles(level::GameControl& gc,
 void ObstacleFamily::InitBigObstacles(level::GameControl& gc,
                                       const std::vector<level::ObjElement>& list) {
     obstacles::InitBigObstacles(gc, list);
+}
+
+void ObstacleFamily::DoObstacle(level::GameControl& gc) {
+    obstacles::DoObstacle(gc);
+}
+void ObstacleFamily::HitObstacleAt(level::GameControl& gc, int x, int y, int colour) {
+    obstacles::HitObstacleAt(gc, x, y, colour);
+}
+void ObstacleFamily::MatchObstacle(level::GameControl& gc) {
+    obstacles::MatchObstacle(gc);
+}
+void ObstacleFamily::MatchObstacle(level::GameControl& gc, int x, int y, int colour) {
+    obstacles::MatchObstacle(gc, x, y, colour);
+}
+void ObstacleFamily::HitCage(level::GameControl& gc, int x, int y) {
+    obstacles::HitCage(gc, x, y);
+}
+void ObstacleFamily::HitRubberCover(level::GameControl& gc, int x, int y) {
+    obstacles::HitRubberCover(gc, x, y);
+}
+void ObstacleFamily::HitRoof(level::GameControl& gc, int x, int y) {
+    obstacles::HitRoof(gc, x, y);
+}
+void ObstacleFamily::RefreshJamGround(level::GameControl& gc) {
+    obstacles::RefreshJamGround(gc);
+}
+void ObstacleFamily::ClearObstacle(level::GameControl& gc, int x, int y) {
+    obstacles::ClearObstacle(gc, x, y);
+}
+void ObstacleFamily::ClearBigObstacle(level::GameControl& gc, int x, int y) {
+    obstacles::ClearBigObstacle(gc, x, y);
+}
+void ObstacleFamily::CandyVanAction(level::GameControl& gc, int x, int y) {
+    obstacles::CandyVanAction(gc, x, y);
+}
+void ObstacleFamily::JamBgAction(level::GameControl& gc, int x, int y) {
+    obstacles::JamBgAction(gc, x, y);
 }
 
 }  // namespace obstacles

@@ -1,7 +1,7 @@
 #pragma once
 // The obstacle family's part of the level controller: it places the level file's obstacles
-// when the board is built. Their hits and clearing are not built yet, so those steps keep the
-// level's do-nothing defaults.
+// when the board is built, marks what the hits of matches and effects reach, and turns the
+// marks into damage at the start of each clear pass.
 
 #include "level/ObstacleServices.h"
 
@@ -21,6 +21,19 @@ public:
     void InitObstacles(level::GameControl& gc, const std::vector<level::ObjElement>& list) override;
     void InitBigObstacles(level::GameControl& gc,
                           const std::vector<level::ObjElement>& list) override;
+
+    void DoObstacle(level::GameControl& gc) override;
+    void HitObstacleAt(level::GameControl& gc, int x, int y, int colour) override;
+    void MatchObstacle(level::GameControl& gc) override;
+    void MatchObstacle(level::GameControl& gc, int x, int y, int colour) override;
+    void HitCage(level::GameControl& gc, int x, int y) override;
+    void HitRubberCover(level::GameControl& gc, int x, int y) override;
+    void HitRoof(level::GameControl& gc, int x, int y) override;
+    void RefreshJamGround(level::GameControl& gc) override;
+    void ClearObstacle(level::GameControl& gc, int x, int y) override;
+    void ClearBigObstacle(level::GameControl& gc, int x, int y) override;
+    void CandyVanAction(level::GameControl& gc, int x, int y) override;
+    void JamBgAction(level::GameControl& gc, int x, int y) override;
 };
 
 }  // namespace obstacles

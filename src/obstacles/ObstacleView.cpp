@@ -27,4 +27,8 @@ void ObstacleView::ShowSprite(const std::string& sprite, engine::Vec2 size) {
     if (m_texture) m_texture->node().size = size;
 }
 
+void ObstacleView::ShowLevelText(bool shown) {
+    if (m_levelText) m_levelText->node().SetActive(shown);
+}
+
 }  // namespace obstacles

@@ -29,6 +29,8 @@ protected:
     // The picture's sprite; with a size, the picture takes it.
     void ShowSprite(const std::string& sprite);
     void ShowSprite(const std::string& sprite, engine::Vec2 size);
+    // For kinds whose level counts no hits.
+    void ShowLevelText(bool shown);
 };
 
 }  // namespace obstacles

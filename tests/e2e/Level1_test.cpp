@@ -14,7 +14,9 @@ TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsEnd) {
     ASSERT_EQ(state["scene"], "GameScene");
     ASSERT_EQ(state["moves"], 20);
     ASSERT_EQ(state["goals"], nlohmann::json::parse(R"([{"type":1,"left":10}])"));
-    Board board = Board::From(game.Ask("board"));
+    const nlohmann::json first = game.Ask("board");
+    EXPECT_EQ(first["cells"], nlohmann::json::array()) << "nothing lies on level 1 but pieces";
+    Board board = Board::From(first);
     ASSERT_EQ(board.w, 7);
     EXPECT_FALSE(HasMatch(board)) << "the level starts without a ready match";
 

@@ -61,19 +61,28 @@ TEST_F(CellLayersTest, RoofsJoinTheirNeighbours) {
 
 TEST_F(CellLayersTest, CagesShowTheirLevel) {
     MapData d = LevelFromPicture("? ? ?");
-    d.objCage = {{0, 0, 2, "", 0, 0}, {0, 0, 3, "", 2, 0}};
+    d.objCage = {{0, 0, 2, "", 0, 0}, {0, 0, 1, "", 2, 0}};
     Build(d);
     EXPECT_TRUE(Logged("cage kind 0"));
     Cage* full = gc->Cage_Arr[0][0].Get();
     ASSERT_TRUE(full);
     EXPECT_EQ(full->m_skeleton->CurrentClip(), "static");
-    Cage* odd = gc->Cage_Arr[2][0].Get();
-    EXPECT_EQ(odd->m_skeleton->CurrentClip(), "");
+    Cage* damaged = gc->Cage_Arr[2][0].Get();
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->m_skeleton->CurrentClip(), "static2");
     engine::PointerEvent tap;
-    odd->OnPointerClick(tap);
-    EXPECT_EQ(odd->m_skeleton->CurrentClip(), "");
+    damaged->OnPointerClick(tap);
+    EXPECT_EQ(damaged->m_skeleton->CurrentClip(), "idle2");
     full->OnPointerClick(tap);
     EXPECT_EQ(full->m_skeleton->CurrentClip(), "idle");
+}
+
+TEST_F(CellLayersTest, ACageOfALevelItHasNoPictureForRefusesTheLevel) {
+    MapData d = LevelFromPicture("? ? ?");
+    d.objCage = {{0, 0, 2, "", 0, 0}, {0, 0, 3, "", 2, 0}};
+    Build(d);
+    EXPECT_TRUE(Logged("refused: objCage[1]: cage level 3 is outside 1 to 2"));
+    EXPECT_FALSE(Logged("cage kind 0"));
 }
 
 TEST_F(CellLayersTest, ACellTapReachesAnArmedToolOnly) {

@@ -112,6 +112,26 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
          [](json& f) { f["objBigObstacles"] = {Obj(6, 0, 0, "", 0, 1)}; }},
         {"big obstacle kind 0 covers cells (2, 0) to (3, 1)",
          [](json& f) { f["objBigObstacles"] = {Obj(0, 0, 0, "", 2, 1)}; }},
+        {"objObstacles[0]: obstacle kind 15 is unknown",
+         [](json& f) { f["objObstacles"] = {Obj(15, 1, 1, "", 0, 0)}; }},
+        {"objObstacles[1]: box type 7 is outside 1 to 6",
+         [](json& f) {
+             f["objObstacles"] = {Obj(0, 1, 1, "", 0, 0), Obj(0, 7, 1, "", 1, 0)};
+         }},
+        {"box level 0 is outside 1 to 5",
+         [](json& f) { f["objObstacles"] = {Obj(0, 3, 0, "", 0, 0)}; }},
+        {"stone level 6 is outside 1 to 5",
+         [](json& f) { f["objObstacles"] = {Obj(2, 0, 6, "", 0, 0)}; }},
+        {"macaroon track piece 0 is outside 1 to 4",
+         [](json& f) { f["objObstacles"] = {Obj(14, 1, 0, "", 0, 0)}; }},
+        {"objBigObstacles[0]: big obstacle kind 99 is unknown",
+         [](json& f) { f["objBigObstacles"] = {Obj(99, 0, 0, "", 2, 1)}; }},
+        {"objCage[0]: cage level 3 is outside 1 to 2",
+         [](json& f) { f["objCage"] = {Obj(0, 0, 3, "", 0, 0)}; }},
+        {"objCage[0]: macaroon direction 5 is outside 1 to 4",
+         [](json& f) { f["objCage"] = {Obj(1, 0, 5, "", 0, 0)}; }},
+        {"objCage[0]: cage kind 2 is unknown",
+         [](json& f) { f["objCage"] = {Obj(2, 0, 1, "", 0, 0)}; }},
         {"window \"RED:x:2:2\": count",
          [](json& f) { f["objRubber"] = {Obj(1, 0, 1, "RED:x:2:2", 0, 1)}; }},
         {"window \"RED:3:0:2\": width",
@@ -146,8 +166,10 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
 TEST(LevelFile, SoundObjectsPass) {
     json file = SoundFile();
     file["objObstacles"] = {Obj(3, 2, 1, "3", 0, 0), Obj(3, 2, 2, "9", 0, 1),
-                            Obj(7, 5, 2, "6", 2, 1)};
-    file["objBigObstacles"] = {Obj(0, 0, 0, "", 1, 1), Obj(99, 0, 0, "", 2, 1)};
+                            Obj(7, 5, 2, "6", 2, 1), Obj(0, 6, 5, "", 1, 0),
+                            Obj(2, 0, 1, "", 2, 0),  Obj(14, 3, 4, "", 1, 1)};
+    file["objBigObstacles"] = {Obj(0, 0, 0, "", 1, 1)};
+    file["objCage"] = {Obj(0, 0, 2, "", 0, 0), Obj(1, 0, 4, "", 1, 0)};
     file["objRubber"] = {Obj(1, 0, 1, "PINK:4:2:2", 0, 1), Obj(1, 0, 2, "no config", 2, 1)};
     file["objBoxes"] = {Obj(0, 7, 2, "", 0, 0), Obj(9, 0, 0, "", 1, 0)};
     std::string fault;
