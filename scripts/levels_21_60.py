@@ -12,7 +12,7 @@ LEVELS = {}
 # 10 seeds, overriding the first guess: it keeps the auto-play's wins between 40% and 85% and
 # the moves left on a win at most half the level's moves.
 TUNED = {21: 56, 22: 37, 23: 50, 24: 50, 25: 62, 26: 43, 27: 37, 28: 62, 29: 50, 30: 18,
-         31: 62, 32: 50, 33: 70, 34: 25, 35: 50, 36: 75, 37: 62, 38: 50, 39: 75, 40: 62,
+         31: 62, 32: 50, 33: 25, 34: 25, 35: 50, 36: 75, 37: 62, 38: 50, 39: 75, 40: 62,
          41: 75, 42: 37, 43: 31, 44: 25, 45: 50, 46: 50, 47: 62, 48: 62, 49: 6, 50: 12,
          51: 75, 52: 37, 53: 21, 54: 75, 55: 50, 56: 50, 57: 72, 58: 75, 59: 50, 60: 100}
 
@@ -165,15 +165,15 @@ b = ["........",
      "........"]
 level(32, b, [(43, n(b, "Z")), (3, 40)], 26)
 
-# 33: two-level grass under a frame of TNTs. (Honey bottles stall the auto-play today, so
-# no level ships them yet.)
+# 33: two-level grass under a frame of TNTs, with honey bottles to burst and the rubber they
+# spread to clear.
 b = [".........",
      ".........",
      "..3...3..",
-     ".........",
+     ".H.....H.",
      ".........",
      "..3...3..",
-     ".........",
+     ".H.....H.",
      "........."]
 f = ["         ",
      " GGGGGGG ",
@@ -183,7 +183,7 @@ f = ["         ",
      " G     G ",
      " GGGGGGG ",
      "         "]
-level(33, b, [(7, n(f, "gG")), (2, 40)], 26, floor=f)
+level(33, b, [(7, n(f, "gG")), (45, n(b, "H")), (14, 1), (2, 40)], 22, floor=f)
 
 # 34: plain floors in two bands.
 b = [".........",
