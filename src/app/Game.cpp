@@ -77,6 +77,12 @@ void StartGame(engine::Engine& e, const AppOptions& options) {
     // An unseeded run's seed is new each time; this line is how its game is replayed.
     core::GameLog::Log("random seed " + std::to_string(e.random.SeedValue()));
     g_backend = std::make_unique<EmbeddedBackend>(e.Paths().DataDir());
+    core::GameGlobals::BroughtBoosters = options.broughtBoosters;
+    core::GameGlobals::BoosterByVideo = options.boosterByVideo;
+    if (options.winStreak) {
+        core::SaveManager::Instance().GetSingleData().winCount = *options.winStreak;
+        core::SaveManager::Instance().RequestSave();
+    }
     if (options.level) {
         // The level scene plays the saved current level.
         auto& save = core::SaveManager::Instance();

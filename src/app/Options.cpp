@@ -1,7 +1,9 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <iterator>
 #include <random>
 
 const char* const kUsage =
@@ -12,6 +14,8 @@ const char* const kUsage =
     "  --seed N            seed of the game's random generator (default: a new one each run)\n"
     "  --level N           start that level\n"
     "  --script FILE       run script steps from FILE ('-' for standard input)\n"
+    "  --bring LIST        bring boosters into the first level: rocket,tnt,lightball,video\n"
+    "  --win-streak N      set the saved win streak (0 to 3) before the game starts\n"
     "  --window WxH        window size in pixels, e.g. 1080x2400\n"
     "  --help              show this and exit\n";
 
@@ -29,6 +33,30 @@ uint64_t Mix(uint64_t x) {
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
     return x ^ (x >> 31);
+}
+
+// "rocket,tnt,lightball,video" in any order and number.
+bool ParseBoosters(const std::string& list, AppOptions& out, std::string& error) {
+    static constexpr const char* kSlots[] = {"rocket", "tnt", "lightball"};
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        const std::string name = list.substr(start, end - start);
+        bool known = name == "video";
+        if (known) out.boosterByVideo = true;
+        for (size_t i = 0; i < std::size(kSlots); ++i)
+            if (name == kSlots[i]) {
+                out.broughtBoosters[i] = true;
+                known = true;
+            }
+        if (!known) {
+            error = "--bring takes rocket, tnt, lightball and video separated by commas, not '" +
+                    name + "'";
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -80,6 +108,16 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
                 return false;
             }
             out.level = l;
+        } else if (a == "--bring") {
+            if (!value(v) || !ParseBoosters(v, out, error)) return false;
+        } else if (a == "--win-streak") {
+            int n;
+            if (!value(v)) return false;
+            if (!ParseNumber(v, n) || n < 0 || n > 3) {
+                error = "--win-streak needs a streak of 0 to 3, not '" + v + "'";
+                return false;
+            }
+            out.winStreak = n;
         } else if (a == "--script") {
             if (!value(out.script)) return false;
         } else if (a == "--window") {

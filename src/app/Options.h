@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,11 +9,16 @@
 
 struct AppOptions {
     bool headless = false;
-    std::string dataDir;                     // --data-dir DIR
-    std::vector<std::string> resourceDirs;   // --resources DIR (repeatable, searched first)
-    std::optional<uint64_t> seed;            // --seed N
-    std::optional<int> level;                // --level N
-    std::string script;                      // --script FILE ("-" for standard input)
+    std::string dataDir;                    // --data-dir DIR
+    std::vector<std::string> resourceDirs;  // --resources DIR (repeatable, searched first)
+    std::optional<uint64_t> seed;           // --seed N
+    std::optional<int> level;               // --level N
+    std::string script;                     // --script FILE ("-" for standard input)
+    // --bring rocket,tnt,lightball,video: the boosters chosen for the first level played, as
+    // the level-start screen chooses them (0 Rocket, 1 TNT, 2 Lightball), and the video's.
+    std::array<bool, 3> broughtBoosters{};
+    bool boosterByVideo = false;
+    std::optional<int> winStreak;                // --win-streak N (0 to 3), written to the save
     int windowWidth = 720, windowHeight = 1280;  // --window WxH
     bool help = false;
 };

@@ -84,6 +84,7 @@ struct GameGlobals {
         DebugMode = false;
         LoseCount = 0;
         BroughtBoosters = {};
+        BoosterByVideo = false;
         AutoTest = false;
     }
 };

@@ -109,7 +109,14 @@ void SaveManager::AddBooster(ItemType kind, int n) {
         LogIgnored("AddBooster", kind, n, "is not counted");
         return;
     }
-    GetBooster(kind).num += n;
+    // A save with a negative count is refused whole when it is read back.
+    Booster& b = GetBooster(kind);
+    if (b.num + n < 0) {
+        LogIgnored("AddBooster", kind, n, ("owns only " + std::to_string(b.num)).c_str());
+        b.num = 0;
+        return;
+    }
+    b.num += n;
 }
 
 void SaveManager::UseBooster(ItemType kind, int n) {

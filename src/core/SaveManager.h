@@ -56,7 +56,7 @@ public:
     // The record of a kind. Coin, limitLife and limitDbBook have none of their own and read
     // as the Rocket record.
     Booster& GetBooster(ItemType kind);
-    // Counts of Rocket to Dice; other kinds are ignored. No save.
+    // Counts of Rocket to Dice; other kinds are ignored. A count never drops below 0. No save.
     void AddBooster(ItemType kind, int n);
     // Takes n unless the booster is unlimited now. No save.
     void UseBooster(ItemType kind, int n);

@@ -234,26 +234,30 @@ void AfterFall(GameControl& gc) {
         gc.m_comboCount = 0;
         return;
     }
-    if (gc.bringCount >= 1 && gc.Specials().HasRoomForBringIns(gc) && !gc.m_isWin) {
+    // The recount may find nothing left to bring in; the move then ends as usual.
+    if (gc.bringCount >= 1 && gc.Specials().HasRoomForBringIns(gc) && gc.bringCount >= 1 &&
+        !gc.m_isWin) {
         gc.Specials().BringInBoosters(gc);
         gc.m_comboCount = 0;
         return;
     }
-    // The board is still: the move's own reasons to keep touch off are over, also when the
-    // move ends the level. The harvest's direct clears (a propeller's landing) fall only while
-    // touch is on, and a continue hands back only the end of the level's own hold.
+    SettleStillBoard(gc);
+}
+
+void SettleStillBoard(GameControl& gc) {
+    using Hold = GameControl::TouchHold;
+    // The move's own reasons to keep touch off are over, also when the move ends the level or
+    // the bring-ins still wait for room. The harvest's direct clears (a propeller's landing)
+    // fall only while touch is on, and a continue hands back only the end of the level's own
+    // hold.
     gc.ReleaseTouch(Hold::EarlyLevel);
     gc.ReleaseTouch(Hold::Combination);
-    if (gc.bringCount <= 0) gc.ReleaseTouch(Hold::BringIns);
+    gc.ReleaseTouch(Hold::BringIns);
     if (!gc.m_levelWon && NeedsShuffle(gc)) {
         gc.ExchangeBox();
         return;
     }
-    if (gc.CheckGameOver()) {
-        // A won level never places its bring-ins.
-        if (gc.m_isWin) gc.ReleaseTouch(Hold::BringIns);
-        return;
-    }
+    if (gc.CheckGameOver()) return;
     gc.ShowGuide();
     gc.m_boardBusy = false;
     gc.ShowTipTime = 0;

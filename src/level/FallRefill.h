@@ -28,6 +28,11 @@ float GetLongestFall(GameControl& gc);
 // the move (board free, touch on, hint timer 0).
 void AfterFall(GameControl& gc);
 
+// The last of the settle step, also run when the bring-ins end on a still board: the move's
+// own touch holds end, then a shuffle when no move is left, the end of the level, or the end
+// of the move.
+void SettleStillBoard(GameControl& gc);
+
 // Whether some open cell could still receive a piece. An empty spawn cell gets its new piece
 // at once; it moves with the next fill.
 bool HasCellToFill(GameControl& gc);

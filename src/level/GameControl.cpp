@@ -170,6 +170,8 @@ void GameControl::Start() {
     platform::AnalyticsService::Instance().OnLevelBegin();
     AllocateBoard();
     if (!LoadLevel()) return;
+    // A tutorial step that shows now starts the bring-ins when it ends.
+    if (!ShowGuide()) Specials().BringInBoosters(*this);
     RevealUnderLoadingLayer();
     // The idle counter of the hint.
     engine::Engine::Current().scheduler.Every(

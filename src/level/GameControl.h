@@ -257,11 +257,12 @@ public:
     // still holds it.
     enum class TouchHold : unsigned {
         Combination = 1u << 0,  // two swapped specials play their combination
-        BringIns = 1u << 1,     // pre-level bring-ins are still to be placed
+        BringIns = 1u << 1,     // bring-ins wait for room: a move keeps touch off until it settles
         EarlyLevel = 1u << 2,   // levels 1 to 5 with 19 or more moves left, until the board settles
         LevelEnd = 1u << 3,     // the level is over (or was refused)
         Shuffle = 1u << 4,      // the pieces are being shuffled
         WallStage = 1u << 5,    // a wall level changes to its next stage
+        BringingIn = 1u << 6,   // the bring-ins are being placed
     };
     void HoldTouch(TouchHold why);
     void ReleaseTouch(TouchHold why);

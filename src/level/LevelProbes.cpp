@@ -116,7 +116,8 @@ std::string StallDetail(const GameControl& gc) {
                               {Hold::EarlyLevel, " early"},
                               {Hold::LevelEnd, " level end"},
                               {Hold::Shuffle, " shuffle"},
-                              {Hold::WallStage, " wall stage"}})
+                              {Hold::WallStage, " wall stage"},
+                              {Hold::BringingIn, " bringing in"}})
         if (gc.TouchHeld(hold)) d += name;
     d += ")";
     const nlohmann::json board = BoardJson(gc);

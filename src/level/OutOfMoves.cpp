@@ -79,8 +79,8 @@ engine::Node* FlySteps(GameControl& gc, const StepFlight& f) {
 }
 
 // The bonus specials of a bought continue, by the continues bought before it (4 and more
-// alike). They go through the bring-in hooks, which place nothing until the pre-level
-// bring-ins are built; the log line keeps what was given.
+// alike), placed as single bring-ins on one fresh candidate list; they stand before the step
+// count lands and touch comes back.
 struct BonusPiece {
     const char* name;
     void (SpecialServices::*bringIn)(GameControl&, SpecialServices::BoxList&);

@@ -28,8 +28,8 @@ constexpr float kBurstScale = 3;
 constexpr float kBurstSeconds = 2;
 constexpr float kScreenHeight = static_cast<float>(engine::Screen::kReferenceHeight);
 
-constexpr Hold kEveryHold[] = {Hold::Combination, Hold::BringIns, Hold::EarlyLevel,
-                               Hold::LevelEnd,    Hold::Shuffle,  Hold::WallStage};
+constexpr Hold kEveryHold[] = {Hold::Combination, Hold::BringIns,  Hold::EarlyLevel, Hold::LevelEnd,
+                               Hold::Shuffle,     Hold::WallStage, Hold::BringingIn};
 
 engine::Engine& Eng() {
     return engine::Engine::Current();

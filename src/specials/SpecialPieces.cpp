@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/GameControl.h"
+#include "specials/BringIns.h"
 #include "specials/ClearPass.h"
 #include "specials/Combinations.h"
 #include "specials/ExitCells.h"
@@ -59,6 +60,30 @@ void SpecialPieces::GrassY(level::GameControl& gc, int x, int y) {
 
 void SpecialPieces::HitFloor(level::GameControl& gc, int x, int y) {
     specials::HitFloor(gc, x, y);
+}
+
+bool SpecialPieces::HasRoomForBringIns(level::GameControl& gc) {
+    return specials::HasRoomForBringIns(gc);
+}
+
+void SpecialPieces::BringInBoosters(level::GameControl& gc) {
+    specials::BringInBoosters(gc);
+}
+
+SpecialPieces::BoxList SpecialPieces::InitBoxList(level::GameControl& gc) {
+    return specials::InitBoxList(gc);
+}
+
+void SpecialPieces::BringInRocket(level::GameControl& gc, BoxList& list) {
+    specials::BringInRocket(gc, list);
+}
+
+void SpecialPieces::BringInTNT(level::GameControl& gc, BoxList& list) {
+    specials::BringInTNT(gc, list);
+}
+
+void SpecialPieces::BringInLightball(level::GameControl& gc, BoxList& list) {
+    specials::BringInLightball(gc, list);
 }
 
 }  // namespace specials

@@ -22,6 +22,12 @@ public:
     void GrassX(level::GameControl& gc, int x, int y) override;
     void GrassY(level::GameControl& gc, int x, int y) override;
     void HitFloor(level::GameControl& gc, int x, int y) override;
+    bool HasRoomForBringIns(level::GameControl& gc) override;
+    void BringInBoosters(level::GameControl& gc) override;
+    BoxList InitBoxList(level::GameControl& gc) override;
+    void BringInRocket(level::GameControl& gc, BoxList& list) override;
+    void BringInTNT(level::GameControl& gc, BoxList& list) override;
+    void BringInLightball(level::GameControl& gc, BoxList& list) override;
 };
 
 }  // namespace specials

@@ -237,6 +237,20 @@ TEST_F(SaveManagerTest, UseBoosterIsFreeOnlyWhileItsPeriodRuns) {
     EXPECT_EQ(save.GetBooster(ItemType::TNT).num, 2);
 }
 
+TEST_F(SaveManagerTest, SpendingMoreBoostersThanOwnedLeavesNoneAndTheSaveReadsBack) {
+    save.AddBooster(ItemType::Rocket, 1);
+    save.UseBooster(ItemType::Rocket, 1);
+    save.UseBooster(ItemType::Rocket, 1);
+    save.AddBooster(ItemType::Hammer, -3);
+    EXPECT_EQ(save.GetBooster(ItemType::Rocket).num, 0);
+    EXPECT_EQ(save.GetBooster(ItemType::Hammer).num, 0);
+    EXPECT_EQ(CountAt(engine::LogLevel::Warning), 2);
+    save.GetWalletData().coin = 4321;
+    save.RequestSave();
+    save.Flush();
+    EXPECT_EQ(Relaunch().GetWalletData().coin, 4321) << "a negative count would refuse the save";
+}
+
 TEST_F(SaveManagerTest, KindsWithoutARecordOfTheirOwnNeverChangeTheRocketRecord) {
     EXPECT_EQ(&save.GetBooster(ItemType::Coin), &save.GetWalletData().tool_bring_1);
     EXPECT_EQ(&save.GetBooster(ItemType::limitDbReward), &save.GetWalletData().tool_double_reward);

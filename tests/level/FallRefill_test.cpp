@@ -283,6 +283,16 @@ TEST_F(MoveTest, TheSettleStepTakesTheFirstStepThatApplies) {
          0,
          false,
          false},
+        {"bring-ins without room wait for the next move, which needs touch",
+         "R B R\nY R B",
+         [](MoveTest& t) {
+             t.gc->bringCount = 1;
+             t.gc->HoldTouch(Hold::BringIns);
+         },
+         {"DoDuck"},
+         0,
+         true,
+         true},
         {"otherwise the move is over", "R B R\nY R B", {}, {"DoDuck"}, 0, true, true},
     };
     for (const Case& c : cases) {

@@ -196,7 +196,7 @@ TEST_F(LevelEndTest, AContinueGivesMovesAndBonusSpecialsByTheContinuesBefore) {
         int bought;  // continues bought before this one
         CallLog bonus;
         int boughtAfter;
-        const char* logged;  // until the bring-ins place them
+        const char* logged;  // the developer line of what was given
     };
     const Case cases[] = {
         {0, {"InitBoxList"}, 1, nullptr},

@@ -74,6 +74,9 @@ struct MoveTest : LevelTest {
             overlay->Destroy();
             engine.Frame(0);
         }
+        // The level start asks for its bring-ins (BringIns_test follows them); a move test's
+        // log starts after it.
+        std::erase(calls, "BringInBoosters");
         return gc;
     }
     GameControl* Start(std::string_view picture, int number = 0) {

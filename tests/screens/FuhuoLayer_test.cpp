@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ScreensTest.h"
 #include "core/SaveManager.h"
 #include "engine/ui/Text.h"
@@ -170,11 +172,28 @@ TEST_F(ScreensTest, WithoutTheCoinsThePayButtonOpensTheShopAndTheContinueScreenW
     EXPECT_EQ(errors, 0);
 }
 
-TEST_F(ScreensTest, ABoughtContinuesBonusPiecesAreLoggedUntilBringInsPlaceThem) {
+// Each bought continue turns plain pieces into the bonus specials of the continues bought before
+// it, and hands touch back once they stand.
+TEST_F(ScreensTest, ABoughtContinuePlacesItsBonusSpecialsOnPlainPieces) {
     ASSERT_TRUE(Start(kBoard));
     auto& wallet = core::SaveManager::Instance().GetWalletData();
     wallet.coin = 10000;
-    for (int bought = 0; bought < 3; ++bought) {
+    auto specials = [this] {
+        std::map<level::ClearType, int> n;
+        for (int x = 0; x < gc->Row_InMap; ++x)
+            for (int y = 0; y < gc->Col_InMap; ++y)
+                if (const Element* p = gc->Element_Arr[x][y].Get();
+                    p && p->m_specialType != level::No_Clear)
+                    ++n[p->m_specialType];
+        return n;
+    };
+    using Bonus = std::map<level::ClearType, int>;
+    const Bonus after[] = {
+        {},
+        {{level::Row_Clear, 1}},
+        {{level::Row_Clear, 2}, {level::Area_Clear, 1}},
+    };
+    for (const Bonus& expected : after) {
         LoseTheMoves();
         auto* screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
         ASSERT_TRUE(screen);
@@ -182,6 +201,7 @@ TEST_F(ScreensTest, ABoughtContinuesBonusPiecesAreLoggedUntilBringInsPlaceThem) 
         engine.Run(1.2);
         EXPECT_EQ(gc->m_moveNum, 5);
         EXPECT_TRUE(gc->m_touchEnble);
+        EXPECT_EQ(specials(), expected);
     }
     EXPECT_TRUE(Logged("continue bonus: row rocket"));
     EXPECT_TRUE(Logged("continue bonus: row rocket, TNT"));

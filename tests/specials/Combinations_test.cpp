@@ -151,18 +151,23 @@ TEST_F(SpecialsTest, PairsThatAreNoCombinationAreDeclinedUntouched) {
     }
 }
 
-TEST_F(SpecialsTest, ACombinationHandsTouchBackUnlessBringInsArePending) {
-    for (int pending : {0, 1}) {
+// A booster chosen after the start waits for the next settled move; touch stays off from the
+// combination's end until it is placed, and the settled board hands it back.
+TEST_F(SpecialsTest, ACombinationHandsTouchBackOnceThePendingBringInsArePlaced) {
+    for (bool pending : {false, true}) {
         SCOPED_TRACE(pending);
         ASSERT_TRUE(Start(kCombinations[2].board));
-        gc->bringCount = pending;
+        core::GameGlobals::BroughtBoosters[0] = pending;
+        gc->bringCount = pending ? 1 : 0;
         SwapTo(1, 1, 0, 1);
         engine.Run(0.5);
         EXPECT_FALSE(gc->m_touchEnble);
         ASSERT_GE(RunUntil([this] { return !gc->m_holdSettle; }, 2), 0);
-        EXPECT_EQ(gc->m_touchEnble, pending == 0);
+        EXPECT_EQ(gc->m_touchEnble, !pending);
         ASSERT_GE(RunUntil([this] { return !gc->m_boardBusy; }, 10), 0);
-        EXPECT_EQ(gc->m_touchEnble, pending == 0) << "the settled board keeps it so";
+        EXPECT_TRUE(gc->m_touchEnble) << "the settled board hands touch back";
+        EXPECT_FALSE(core::GameGlobals::BroughtBoosters[0]) << "the rocket was placed";
+        EXPECT_EQ(gc->bringCount, 0);
     }
 }
 
