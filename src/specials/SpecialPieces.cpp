@@ -10,6 +10,7 @@
 #include "specials/GoalCollection.h"
 #include "specials/Grass.h"
 #include "specials/SpecialCreation.h"
+#include "specials/ToolEffects.h"
 
 namespace specials {
 
@@ -59,6 +60,10 @@ void SpecialPieces::GrassY(level::GameControl& gc, int x, int y) {
 
 void SpecialPieces::HitFloor(level::GameControl& gc, int x, int y) {
     specials::HitFloor(gc, x, y);
+}
+
+void SpecialPieces::ApplyTool(level::GameControl& gc, int tool, int x, int y, bool hasGrass) {
+    specials::ApplyTool(gc, tool, x, y, hasGrass);
 }
 
 }  // namespace specials

@@ -22,6 +22,7 @@ public:
     void GrassX(level::GameControl& gc, int x, int y) override;
     void GrassY(level::GameControl& gc, int x, int y) override;
     void HitFloor(level::GameControl& gc, int x, int y) override;
+    void ApplyTool(level::GameControl& gc, int tool, int x, int y, bool hasGrass) override;
 };
 
 }  // namespace specials

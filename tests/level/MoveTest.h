@@ -74,6 +74,8 @@ struct MoveTest : LevelTest {
             overlay->Destroy();
             engine.Frame(0);
         }
+        // The calls of the level's start (its bring-ins) are not the move's.
+        calls.clear();
         return gc;
     }
     GameControl* Start(std::string_view picture, int number = 0) {
