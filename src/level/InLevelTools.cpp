@@ -83,12 +83,18 @@ void ReturnToolButton(GameControl& gc, int tool) {
     btn->SetParent(gc.m_toolBg.Get(),
                    std::min<int>(tool, static_cast<int>(gc.m_toolBg->ChildCount())));
     btn->localPosition = gc.m_toolHomes[i];
+    btn->localScale = engine::Vec3::One();
 }
 
-// Over everything under another parent, where it is drawn now.
+// Over everything under another parent, where and as large as it is drawn now (the bar is
+// scaled on narrow screens, the panel is not).
 void Lift(engine::Node& node, engine::Node* parent) {
     const engine::Vec3 world = node.WorldPosition();
+    const engine::Vec2 scale = node.LossyScale();
     node.SetParent(parent);
+    const engine::Vec2 under = parent ? parent->LossyScale() : engine::Vec2{1, 1};
+    if (under.x > 0 && under.y > 0)
+        node.localScale = {scale.x / under.x, scale.y / under.y, node.localScale.z};
     node.SetWorldPosition(world);
 }
 
