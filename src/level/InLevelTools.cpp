@@ -1,7 +1,6 @@
 #include "level/InLevelTools.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "core/AudioManager.h"
