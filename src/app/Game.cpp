@@ -129,5 +129,10 @@ GameProbes MakeGameProbes(engine::Engine&) {
         return "";
     };
     p.swapsTaken = [] { return level::TakenSwapCount(); };
+    p.toolButton = [](int n) -> engine::Node* {
+        auto* gc = level::GameControl::Instance();
+        if (!gc || n < 0 || n >= static_cast<int>(gc->m_toolBtns.size())) return nullptr;
+        return gc->m_toolBtns[static_cast<size_t>(n)].Get();
+    };
     return p;
 }

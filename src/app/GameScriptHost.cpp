@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -94,6 +95,17 @@ std::string GameScriptHost::Click(const std::string& path) {
     if (!node) return "no node at '" + path + "'";
     if (!engine_.events.ClickNode(node))
         return "'" + path + "' can't be clicked (inactive or covered)";
+    Frame();
+    return "";
+}
+
+std::string GameScriptHost::Tool(int n) {
+    engine::Node* button = probes_.toolButton ? probes_.toolButton(n) : nullptr;
+    if (!button) return "no tool " + std::to_string(n) + " is shown";
+    auto* press = button->GetComponent<engine::Button>();
+    if (press && !press->IsInteractable()) return "tool " + std::to_string(n) + " is locked";
+    if (!engine_.events.ClickNode(button))
+        return "tool " + std::to_string(n) + " can't be pressed (inactive or covered)";
     Frame();
     return "";
 }

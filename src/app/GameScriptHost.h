@@ -20,6 +20,8 @@ struct GameProbes {
     std::function<std::string(int x, int y, int dx, int dy)> swapRefusal;
     // A count that grows with each swap the board takes.
     std::function<int()> swapsTaken;
+    // In-level tool button N, wherever it is shown; null without one.
+    std::function<engine::Node*(int n)> toolButton;
 };
 
 class GameScriptHost : public ScriptHost {
@@ -31,6 +33,7 @@ public:
     SwapAnswer Swap(int x, int y, SwapDir dir) override;
     std::string Tap(int x, int y) override;
     std::string Click(const std::string& path) override;
+    std::string Tool(int n) override;
     std::string Screenshot(const std::string& file) override;
     nlohmann::json Board() override;
     nlohmann::json State() override;

@@ -77,6 +77,11 @@ StepResult RunStep(ScriptHost& host, std::string_view line) {
         if (argc != 2 || !ToInt(w[1], x) || !ToInt(w[2], y)) return usage("tap X Y");
         return {Done(host.Tap(x, y))};
     }
+    if (step == "tool") {
+        int n;
+        if (argc != 1 || !ToInt(w[1], n)) return usage("tool N");
+        return {Done(host.Tool(n))};
+    }
     if (step == "click") {
         if (argc != 1) return usage("click NODE/PATH");
         return {Done(host.Click(w[1]))};

@@ -4,6 +4,7 @@
 // node and component references ("m_startBtn") to nodes of the template; a writer could
 // walk the same list the other way.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,15 +53,26 @@ public:
     void Field(std::string_view name, Ref<T>& v) {
         NodeField(name, [this, &v, name](Node* n) {
             v = n ? n->GetComponent<T>() : nullptr;
-            if (n && !v) Refuse(name, "node '" + n->Name() + "' has no component of the field's type");
+            if (n && !v)
+                Refuse(name, "node '" + n->Name() + "' has no component of the field's type");
         });
     }
     void Field(std::string_view name, std::vector<NodeRef>& v) {
         NodeListField(name, [&v](std::vector<Node*> ns) { v.assign(ns.begin(), ns.end()); });
     }
+    // A fixed number of nodes; a list of another length is refused.
+    template <size_t N>
+    void Field(std::string_view name, std::array<NodeRef, N>& v) {
+        NodeListField(name, [this, &v, name](std::vector<Node*> ns) {
+            if (ns.size() != N && !ns.empty())
+                Refuse(name, "must list " + std::to_string(N) + " nodes");
+            for (size_t i = 0; i < N; ++i)
+                v[i] = i < ns.size() ? ns[i] : nullptr;
+        });
+    }
     // Enumerations are stored as their number.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(std::string_view name, E& v) {
         int i = static_cast<int>(v);
         Field(name, i);

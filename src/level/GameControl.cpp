@@ -1,9 +1,12 @@
 #include "level/GameControl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <utility>
 
+#include "core/EventCenter.h"
+#include "core/EventNames.h"
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
 #include "core/LoadingLayer.h"
@@ -21,6 +24,7 @@
 #include "level/Cage.h"
 #include "level/CurtainWindow.h"
 #include "level/Floor.h"
+#include "level/InLevelTools.h"
 #include "level/InitialColors.h"
 #include "level/JellyDuck.h"
 #include "level/KindCreation.h"
@@ -143,9 +147,6 @@ void GameControl::Fields(engine::FieldBinder& b) {
     b("TouchPanel", TouchPanel);
     b("m_toolPanel", m_toolPanel);
     b("m_toolBtns", m_toolBtns);
-    b("m_toolIcons", m_toolIcons);
-    b("m_toolNumBgs", m_toolNumBgs);
-    b("m_toolNumTexts", m_toolNumTexts);
     b("m_toolBgSps", m_toolBgSps);
     b("m_addSps", m_addSps);
 }
@@ -170,8 +171,7 @@ void GameControl::Start() {
     platform::AnalyticsService::Instance().OnLevelBegin();
     AllocateBoard();
     if (!LoadLevel()) return;
-    // A tutorial step that shows now starts the bring-ins when it ends.
-    if (!ShowGuide()) Specials().BringInBoosters(*this);
+    InitTool();
     RevealUnderLoadingLayer();
     // The idle counter of the hint.
     engine::Engine::Current().scheduler.Every(
@@ -206,6 +206,62 @@ void GameControl::RevealUnderLoadingLayer() {
 void GameControl::OnDestroy() {
     auto& slot = InstanceSlot();
     if (slot.Get() == this) slot.Reset();
+    auto& events = core::EventCenter::Instance();
+    events.RemoveListener(core::events::BuyToolAction, this, &GameControl::OnBuyToolAction);
+    events.RemoveListener(core::events::ChangeCoin, this, &GameControl::OnChangeCoin);
+    events.RemoveListener(core::events::HidePanel, this, &GameControl::HideToolPanelEvent);
+    events.RemoveListener(core::events::BoostClick, this, &GameControl::OnBoostClick);
+}
+
+void GameControl::InitTool() {
+    level::InitTool(*this);
+}
+void GameControl::UseTool(int tool) {
+    level::UseTool(*this, tool);
+}
+void GameControl::ShowToolPanel(int tool) {
+    level::ShowToolPanel(*this, tool);
+}
+void GameControl::OnHidePanel() {
+    level::OnHidePanel(*this);
+}
+void GameControl::HideToolPanelEvent(const std::any&) {
+    level::OnHidePanel(*this);
+}
+void GameControl::OnChangeCoin(const std::any&) {
+    level::OnChangeCoin(*this);
+}
+void GameControl::ClearToolFree(int tool) {
+    level::ClearToolFree(*this, tool);
+}
+
+void GameControl::OnBoostClick(const std::any& position) {
+    const auto* p = std::any_cast<engine::Vec3>(&position);
+    // Truncated toward zero; what no board could hold is refused before it indexes anything.
+    auto index = [](float v) -> std::optional<int> {
+        if (!std::isfinite(v) || v <= -1 || v >= 1000) return std::nullopt;
+        return static_cast<int>(v);
+    };
+    const auto x = p ? index(p->x) : std::nullopt, y = p ? index(p->y) : std::nullopt;
+    if (!x || !y) {
+        core::GameLog::Warning("BoostClick without a cell position: ignored");
+        return;
+    }
+    level::OnBoostClick(*this, *x, *y);
+}
+
+void GameControl::OnBuyToolAction(const std::any& index) {
+    const int* row = std::any_cast<int>(&index);
+    if (!row) {
+        core::GameLog::Warning("BuyToolAction without a row: ignored");
+        return;
+    }
+    level::OnBuyToolAction(*this, *row);
+}
+
+engine::Node* GameControl::AddJianTou(engine::Node* parent) {
+    if (!parent) return nullptr;
+    return engine::Engine::Current().Resources().Instantiate("guide/jiantou", parent);
 }
 
 void GameControl::SetBackground() {

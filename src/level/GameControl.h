@@ -9,6 +9,7 @@
 // starts it builds the current level's board; when destroyed it stops being the instance,
 // and its timers and tweens die with it.
 
+#include <any>
 #include <array>
 #include <functional>
 #include <map>
@@ -169,10 +170,13 @@ public:
     engine::NodeRef m_wallRoot, m_wallTop;
     engine::Ref<engine::Text> m_wallText;
 
-    // In-level tools.
+    // In-level tools (InLevelTools.h), in tool order: hammer, glove, cannon, dice. The buttons
+    // come from the template; InitTool fills the rest from each button's children.
+    std::array<engine::NodeRef, 4> m_toolBtns;
+    std::array<engine::NodeRef, 4> m_toolIcons, m_toolNumBgs, m_toolNumTexts;
+    std::array<engine::Vec3, 4> m_toolHomes{};  // each button's place under m_toolBg
     std::array<int, 4> m_toolCounts{};
-    std::vector<engine::NodeRef> m_toolIcons, m_toolNumBgs, m_toolNumTexts;
-    std::array<bool, 4> m_toolFree{};
+    std::array<bool, 4> m_toolFree{};  // the tutorial offers the tool's next use free
     int m_selectedTool = -1;
     bool ToolSwitch = false;
 
@@ -202,8 +206,8 @@ public:
     engine::Ref<engine::Text> m_moveText;
     engine::NodeRef m_roleBg, m_roleAnim, m_topBg, m_toolBg, bottom_bg, TouchPanel;
     engine::NodeRef m_toolPanel;
-    std::vector<engine::NodeRef> m_toolBtns;
-    std::vector<std::string> m_toolBgSps, m_addSps;
+    std::vector<std::string> m_toolBgSps;  // a tool button's normal and armed backgrounds
+    std::vector<std::string> m_addSps;     // the count badge and the buy-more badge
 
     // Screen fit.
     float m_screenScale = 1;
@@ -291,6 +295,20 @@ public:
 
     // The one-second tick.
     void HintTick();
+
+    // In-level tools (InLevelTools.h): the set-up at the start, a tool button pressed, the
+    // panel of the armed tool shown and closed, the named events' handlers, the tutorial's
+    // free mark taken off, and the tutorial's arrow under a parent.
+    void InitTool();
+    void UseTool(int tool);
+    void ShowToolPanel(int tool);
+    void OnHidePanel();
+    void OnBoostClick(const std::any& position);
+    void OnBuyToolAction(const std::any& index);
+    void OnChangeCoin(const std::any& ignored);
+    void HideToolPanelEvent(const std::any& ignored);
+    void ClearToolFree(int tool);
+    engine::Node* AddJianTou(engine::Node* parent);
 
     // The obstacle family's steps (ObstacleServices).
     void DoObstacle();

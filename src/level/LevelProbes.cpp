@@ -65,7 +65,9 @@ nlohmann::json LevelStateJson(const GameControl& gc) {
             {"moves", std::max(0, gc.m_moveNum)},
             {"goals", goals},
             {"won", gc.m_levelWon},
-            {"lost", gc.m_outOfMovesShown && !gc.m_levelWon}};
+            {"lost", gc.m_outOfMovesShown && !gc.m_levelWon},
+            {"tool", gc.m_selectedTool},
+            {"tools", gc.m_toolCounts}};
 }
 
 std::optional<engine::Vec2> CellCanvasPoint(const GameControl& gc, int x, int y) {

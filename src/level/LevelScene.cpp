@@ -17,6 +17,7 @@
 #include "level/Obstacle.h"
 #include "level/RandomIceCrack.h"
 #include "level/RoofItem.h"
+#include "level/ToolPanel.h"
 
 namespace level {
 
@@ -34,6 +35,7 @@ void RegisterLevelComponents(engine::ComponentRegistry& r) {
     r.Register<CurtainWindow>("CurtainWindow");
     r.Register<MacaroonBg>("MacaroonBg");
     r.Register<MissileObs>("MissileObs");
+    r.Register<ToolPanel>("ToolPanel");
     RegisterKindComponents(r);
 }
 

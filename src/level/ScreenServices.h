@@ -1,7 +1,8 @@
 #pragma once
-// What the level controller asks of the screens library at the end of a level: the
+// What the level controller asks of the screens library: at the end of a level the
 // out-of-moves banner, the continue screen with the three actions it runs when the player has
-// decided, the lose screen with one done flag per goal, and the win screen. This base opens
+// decided, the lose screen with one done flag per goal, and the win screen; during play the
+// booster screen of an in-level tool with none left. This base opens
 // nothing, so the level runs (and is tested) on its own; the screens library installs its own
 // with ScreenServices::Install.
 
@@ -34,6 +35,9 @@ public:
     virtual void OpenLoseLayer(const std::vector<bool>& /*doneList*/) {}
     // "UI/layer/WinLayer2".
     virtual void OpenWinLayer2() {}
+    // "UI/layer/BoosterLayer" with BoosterLayer::InitTool (row) and BoosterLayer::ShowCoin: an
+    // in-level tool with none left. A purchase there raises "BuyToolAction" with the row.
+    virtual void OpenBoosterLayer(int /*row*/) {}
 };
 
 }  // namespace level

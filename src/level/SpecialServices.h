@@ -1,10 +1,10 @@
 #pragma once
 // What the level controller asks of the special-pieces library: the clear pass that resolves
 // every mark on the board, the combination of two swapped specials, the hits each cell still
-// needs, grass, the pre-level bring-ins (also the bonus specials of a bought continue), and the
-// specials and collection pieces of the end-of-level harvest. This base does nothing, so the level
-// model runs (and is tested) on its own; the specials library installs its own at start-up with
-// GameControl::SetSpecialServices.
+// needs, grass, the in-level tools' effects, the pre-level bring-ins (also the bonus specials of a
+// bought continue), and the specials and collection pieces of the end-of-level harvest. This base
+// does nothing, so the level model runs (and is tested) on its own; the specials library installs
+// its own at start-up with GameControl::SetSpecialServices.
 
 #include <vector>
 
@@ -52,6 +52,10 @@ public:
     virtual void BringInRocket(GameControl&, BoxList&) {}
     virtual void BringInTNT(GameControl&, BoxList&) {}
     virtual void BringInLightball(GameControl&, BoxList&) {}
+
+    // An in-level tool (0 hammer, 1 glove, 2 cannon, 3 dice) played and applied at (x, y),
+    // its steps after their delays; `hasGrass`: the level has a grass goal.
+    virtual void ApplyTool(GameControl&, int /*tool*/, int /*x*/, int /*y*/, bool /*hasGrass*/) {}
 
     // Builds a special of the type on (x, y), replacing the piece Element_Arr held there.
     virtual void MakeCombine(GameControl&, int /*x*/, int /*y*/, ClearType) {}

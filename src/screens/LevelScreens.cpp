@@ -5,6 +5,7 @@
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
 #include "engine/Engine.h"
+#include "screens/BoosterLayer.h"
 #include "screens/FuhuoLayer.h"
 #include "screens/LoseLayer.h"
 #include "screens/OutOfMove.h"
@@ -53,6 +54,13 @@ void LevelScreens::OpenLoseLayer(const std::vector<bool>& doneList) {
 
 void LevelScreens::OpenWinLayer2() {
     Open<WinLayer2>();
+}
+
+void LevelScreens::OpenBoosterLayer(int row) {
+    BoosterLayer* screen = Open<BoosterLayer>();
+    if (!screen) return;
+    screen->InitTool(row);
+    screen->ShowCoin();
 }
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 #include "screens/ScreenComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "screens/BoosterLayer.h"
 #include "screens/FuhuoLayer.h"
 #include "screens/LoseLayer.h"
 #include "screens/OutOfMove.h"
@@ -13,6 +14,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<FuhuoLayer>("FuhuoLayer");
     r.Register<LoseLayer>("LoseLayer");
     r.Register<WinLayer2>("WinLayer2");
+    r.Register<BoosterLayer>("BoosterLayer");
 }
 
 }  // namespace screens

@@ -11,6 +11,7 @@
 #include "specials/GoalCollection.h"
 #include "specials/Grass.h"
 #include "specials/SpecialCreation.h"
+#include "specials/ToolEffects.h"
 
 namespace specials {
 
@@ -84,6 +85,10 @@ void SpecialPieces::BringInTNT(level::GameControl& gc, BoxList& list) {
 
 void SpecialPieces::BringInLightball(level::GameControl& gc, BoxList& list) {
     specials::BringInLightball(gc, list);
+}
+
+void SpecialPieces::ApplyTool(level::GameControl& gc, int tool, int x, int y, bool hasGrass) {
+    specials::ApplyTool(gc, tool, x, y, hasGrass);
 }
 
 }  // namespace specials

@@ -28,6 +28,7 @@ public:
     void BringInRocket(level::GameControl& gc, BoxList& list) override;
     void BringInTNT(level::GameControl& gc, BoxList& list) override;
     void BringInLightball(level::GameControl& gc, BoxList& list) override;
+    void ApplyTool(level::GameControl& gc, int tool, int x, int y, bool hasGrass) override;
 };
 
 }  // namespace specials

@@ -30,6 +30,10 @@ struct FakeHost : ScriptHost {
     std::string Click(const std::string& p) override {
         return p == "Canvas/Play" ? "" : "no node " + p;
     }
+    std::string Tool(int n) override {
+        calls.push_back("tool " + std::to_string(n));
+        return n == 9 ? "no tool 9 is shown" : "";
+    }
     std::string Screenshot(const std::string&) override { return ""; }
     nlohmann::json Board() override { return {{"w", 1}, {"h", 1}, {"rows", {"R"}}}; }
     nlohmann::json State() override { return {{"scene", "GameScene"}}; }
@@ -66,9 +70,9 @@ TEST(ScriptRunner, EveryStepAnswersOneJsonLineAndQuitStops) {
 TEST(ScriptRunner, BadStepsAnswerAnErrorAndTheScriptGoesOn) {
     FakeHost host;
     const char* bad[] = {
-        "jump 1 2", "wait",     "wait -1", "wait 99999",  "wait abc", "swap 1 2 sideways",
-        "cell 1",   "cell a b", "drawn 2", "swap 1 x up", "tap 1",    "click",
-        "board now"};
+        "jump 1 2",  "wait",     "wait -1", "wait 99999",  "wait abc", "swap 1 2 sideways",
+        "cell 1",    "cell a b", "drawn 2", "swap 1 x up", "tap 1",    "click",
+        "board now", "tool",     "tool x",  "tool 1 2"};
     std::string script;
     for (auto* b : bad)
         script += std::string(b) + "\n";
@@ -82,10 +86,14 @@ TEST(ScriptRunner, BadStepsAnswerAnErrorAndTheScriptGoesOn) {
 
 TEST(ScriptRunner, ActionFailuresComeBackAsErrorLines) {
     FakeHost host;
-    auto out = RunLines(host, "swap -1 0 up\nclick Canvas/Nope\nclick Canvas/Play\n");
+    auto out =
+        RunLines(host, "swap -1 0 up\nclick Canvas/Nope\nclick Canvas/Play\ntool 9\ntool 2\n");
     EXPECT_EQ(out[0]["error"], "no board is shown");
     EXPECT_EQ(out[1]["error"], "no node Canvas/Nope");
     EXPECT_EQ(out[2]["ok"], true);
+    EXPECT_EQ(out[3]["error"], "no tool 9 is shown");
+    EXPECT_EQ(out[4]["ok"], true);
+    EXPECT_EQ(host.calls.back(), "tool 2");
 }
 
 TEST(ScriptRunner, ASwapTheGameRefusedIsAnsweredWithWhyNotAsAnError) {

@@ -74,9 +74,8 @@ struct MoveTest : LevelTest {
             overlay->Destroy();
             engine.Frame(0);
         }
-        // The level start asks for its bring-ins (BringIns_test follows them); a move test's
-        // log starts after it.
-        std::erase(calls, "BringInBoosters");
+        // The calls of the level's start (its bring-ins) are not the move's.
+        calls.clear();
         return gc;
     }
     GameControl* Start(std::string_view picture, int number = 0) {

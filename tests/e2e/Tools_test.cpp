@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "PlayLevel.h"
+#include "core/ItemType.h"
+
+using namespace e2e;
+
+namespace {
+
+// A player on level 19, where every tool is unlocked: one glove, cannon and dice, no hammer, and
+// the coins for a pack of hammers.
+ScratchDir ToolPlayerDir() {
+    auto dir = FreshDataDir();
+    engine::Engine e;
+    e.UseDataDir(dir);
+    auto& save = core::SaveManager::Instance();
+    save.Load();
+    save.GetWalletData().curLevel = 19;
+    save.GetWalletData().coin = 1000;
+    for (auto kind : {core::ItemType::Glove, core::ItemType::Cannon, core::ItemType::Dice})
+        save.GetBooster(kind).num = 1;
+    save.WriteSave();
+    core::ResetSingletonsForTests();
+    return dir;
+}
+
+// The first cell from the bottom left that holds a plain piece.
+std::pair<int, int> PlainCell(const Board& b) {
+    for (int y = 0; y < b.h; ++y)
+        for (int x = 0; x < b.w; ++x)
+            if (Plain(b.At(x, y))) return {x, y};
+    return {-1, -1};
+}
+
+std::string Tap(std::pair<int, int> cell) {
+    return "tap " + std::to_string(cell.first) + " " + std::to_string(cell.second);
+}
+
+}  // namespace
+
+TEST(ToolsE2E, EachToolIsUsedOnceInALevelAndTheHammerIsBoughtOnTheWay) {
+    const auto dir = ToolPlayerDir();
+    Conversation game("--headless --data-dir '" + dir.string() +
+                      "' --seed 5 --level 19 --script -");
+    const nlohmann::json ok = {{"ok", true}};
+    ASSERT_EQ(game.Ask("wait 1"), ok);
+    nlohmann::json state = game.Ask("state");
+    ASSERT_EQ(state["level"], 19);
+    EXPECT_EQ(state["tools"], nlohmann::json::array({0, 1, 1, 1}));
+    EXPECT_EQ(state["tool"], -1);
+    const int moves = state["moves"];
+
+    // No hammer left: its button opens the booster screen, whose purchase arms it.
+    ASSERT_EQ(game.Ask("tool 0"), ok);
+    ASSERT_EQ(game.Ask("wait 0.5"), ok);
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/BoosterLayer/bg/m_buyBtn"), ok);
+    state = game.Ask("state");
+    EXPECT_EQ(state["coins"], 100);
+    EXPECT_EQ(state["tool"], 0);
+    EXPECT_EQ(state["tools"][0], 3);
+
+    struct Use {
+        int tool;
+        const char* apply;  // empty: tap a plain cell
+    };
+    for (const Use& use : {Use{0, ""}, Use{1, ""}, Use{2, ""},
+                           Use{3, "click Canvas/UIRoot3/m_toolPanel/title/shuffleBtn"}}) {
+        SCOPED_TRACE("tool " + std::to_string(use.tool));
+        if (use.tool != 0) {
+            ASSERT_EQ(game.Ask("tool " + std::to_string(use.tool)), ok);
+            ASSERT_EQ(game.Ask("state")["tool"], use.tool) << "armed";
+        }
+        const Board board = Board::From(game.Ask("board"));
+        const auto cell = PlainCell(board);
+        ASSERT_GE(cell.first, 0);
+        ASSERT_EQ(game.Ask(*use.apply ? std::string(use.apply) : Tap(cell)), ok);
+        state = game.Ask("state");
+        EXPECT_EQ(state["tool"], -1) << "spent and put away";
+        ASSERT_EQ(game.Ask("wait 4"), ok);
+    }
+    state = game.Ask("state");
+    EXPECT_EQ(state["tools"], nlohmann::json::array({2, 0, 0, 0}));
+    EXPECT_EQ(state["moves"], moves) << "tools cost no move";
+    EXPECT_FALSE(state["won"].get<bool>() || state["lost"].get<bool>());
+    // Touch came back after the last one: the dice, none left, opens the booster screen.
+    EXPECT_EQ(game.Ask("tool 3"), ok);
+    ASSERT_EQ(game.Ask("wait 0.5"), ok);
+    EXPECT_TRUE(game.Ask("tree").dump().find("BoosterLayer") != std::string::npos);
+}
