@@ -6,7 +6,9 @@
 #include "core/GameGlobals.h"
 #include "level/BoardLegend.h"
 #include "level/GameControl.h"
+#include "level/GuideCtrl.h"
 #include "level/TouchSwap.h"
+#include "level/Tutorial.h"
 
 namespace level {
 
@@ -35,11 +37,20 @@ nlohmann::json LevelStateJson(const GameControl& gc) {
         const int left = i < gc.m_targetCounts.size() ? gc.m_targetCounts[i] : 0;
         goals.push_back({{"type", gc.m_collectTargets[i].type}, {"left", left}});
     }
-    return {{"level", core::GameGlobals::CurrentLevel},
-            {"moves", std::max(0, gc.m_moveNum)},
-            {"goals", goals},
-            {"won", gc.m_levelWon},
-            {"lost", gc.m_outOfMovesShown && !gc.m_levelWon}};
+    nlohmann::json state = {{"level", core::GameGlobals::CurrentLevel},
+                            {"moves", std::max(0, gc.m_moveNum)},
+                            {"goals", goals},
+                            {"won", gc.m_levelWon},
+                            {"lost", gc.m_outOfMovesShown && !gc.m_levelWon}};
+    if (const GuideCtrl* guide = ShownGuide(gc)) {
+        nlohmann::json cells = nlohmann::json::array();
+        for (auto [x, y] : GuidedCells(gc))
+            cells.push_back({x, y});
+        state["guide"] = {{"cells", cells},
+                          {"tap", guide->m_showTap},
+                          {"tool", OfferedToolButton(gc) != nullptr}};
+    }
+    return state;
 }
 
 std::optional<engine::Vec2> CellCanvasPoint(const GameControl& gc, int x, int y) {

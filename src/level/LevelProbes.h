@@ -15,8 +15,10 @@ class GameControl;
 
 // {"w": W, "h": H, "rows": [top row first, one character per cell]}.
 nlohmann::json BoardJson(const GameControl& gc);
-// {"level", "moves", "goals": [{"type", "left"}], "won", "lost"}. The harvest spends moves
-// below zero to mark its end; the moves shown stay at 0.
+// {"level", "moves", "goals": [{"type", "left"}], "won", "lost"}, and while a tutorial step
+// shows "guide": {"cells": [[x, y]] it lets the player touch, "tap": a tap closes it, "tool":
+// it offers a tool}. The harvest spends moves below zero to mark its end; the moves shown stay
+// at 0.
 nlohmann::json LevelStateJson(const GameControl& gc);
 // Canvas position of the centre of cell (x, y); nothing off the board.
 std::optional<engine::Vec2> CellCanvasPoint(const GameControl& gc, int x, int y);
