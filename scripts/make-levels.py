@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes resources/maps/mapN.json for the designed levels from 21 on.
+"""Writes resources/maps/mapN.json for the designed levels: from 21 on, and those of the
+first twenty whose tutorial needs its board (levels_1_20.py).
 
 Each level is drawn as a picture (top row first): '.' a plain cell, '#' a gap, '^' a spawn
 point above the cell below it, and a letter
@@ -43,6 +44,11 @@ PIECES = {
     "3": ("objBoxes", 0, 6, 2, ""),  # TNT
     "4": ("objBoxes", 0, 6, 3, ""),  # light ball
     "5": ("objBoxes", 0, 6, 4, ""),  # propeller
+    "r": ("objBoxes", 0, 1, 0, ""),  # plain pieces by colour: red, yellow, blue, green, pink
+    "y": ("objBoxes", 0, 2, 0, ""),
+    "b": ("objBoxes", 0, 3, 0, ""),
+    "n": ("objBoxes", 0, 4, 0, ""),
+    "p": ("objBoxes", 0, 5, 0, ""),
 }
 FLOORS = {"g": (0, 1), "G": (0, 2), "f": (2, 2), "o": (1, 0)}
 
@@ -148,7 +154,10 @@ def dump(data):
     return "\n".join(out) + "\n"
 
 
-from levels_21_60 import LEVELS  # noqa: E402  (the designs, one entry per level)
+from levels_1_20 import LEVELS as FIRST_LEVELS  # noqa: E402  (the designs, one entry per level)
+from levels_21_60 import LEVELS  # noqa: E402
+
+LEVELS = {**FIRST_LEVELS, **LEVELS}
 
 
 def main():

@@ -10,6 +10,7 @@
 #include "level/Obstacle.h"
 #include "level/PossibleMoves.h"
 #include "level/TouchSwap.h"
+#include "level/Tutorial.h"
 
 namespace level {
 
@@ -233,6 +234,23 @@ void TapFirstSpecial(GameControl& gc) {
 }  // namespace
 
 void AutoPlayMove(GameControl& gc) {
+    // A tutorial step waits for its own answer, as it would from a player.
+    if (gc.GuideSwitch || ShownGuide(gc)) {
+        if (const auto swap = GuidedSwap(gc)) {
+            const auto [x1, y1, x2, y2] = *swap;
+            if (Element* piece = gc.Element_Arr[x1][y1].Get()) SwapElement(gc, *piece, x2, y2);
+            if (gc.m_autoCountsMoves) {
+                gc.m_moveNum -= 1;
+                gc.SetMove();
+            }
+            return;
+        }
+        // No move ends there: the next tick plays again.
+        if (AnswerGuideStep(gc)) {
+            gc.ShowTipTime = 0;
+            return;
+        }
+    }
     ClearAutoMarks(gc);
     for (int y = 0; y < gc.Col_InMap; ++y)
         for (int x = 0; x < gc.Row_InMap; ++x)

@@ -13,7 +13,8 @@ namespace level {
 class Element;
 class GameControl;
 
-// Scores every candidate, plays the best and empties the candidates. With m_autoCountsMoves
+// Scores every candidate, plays the best and empties the candidates; while a tutorial step
+// shows it plays the guided swap or answers the step instead (Tutorial.h). With m_autoCountsMoves
 // the move is spent here (the swap spends none under GameGlobals::AutoTest).
 void AutoPlayMove(GameControl& gc);
 

@@ -24,6 +24,7 @@
 #include "level/Cage.h"
 #include "level/CurtainWindow.h"
 #include "level/Floor.h"
+#include "level/GuideCtrl.h"
 #include "level/InLevelTools.h"
 #include "level/InitialColors.h"
 #include "level/JellyDuck.h"
@@ -41,6 +42,7 @@
 #include "level/RoofItem.h"
 #include "level/Shuffle.h"
 #include "level/SpecialServices.h"
+#include "level/Tutorial.h"
 #include "level/WallMode.h"
 #include "platform/AnalyticsFacade.h"
 #include "platform/AnalyticsService.h"
@@ -149,6 +151,7 @@ void GameControl::Fields(engine::FieldBinder& b) {
     b("m_toolBtns", m_toolBtns);
     b("m_toolBgSps", m_toolBgSps);
     b("m_addSps", m_addSps);
+    b("m_guideMaskTemplate", m_guideMaskTemplate);
 }
 
 void GameControl::Awake() {
@@ -190,6 +193,9 @@ void GameControl::Start() {
         core::GameLog::Log(line.str());
         engine::Engine::Current().time.SetTimeScale(rate);
     }
+    // The first tutorial step shows over the board as dealt; when the tool set-up has shown
+    // it already, this finds it on screen and leaves it.
+    ShowGuide();
 }
 
 void GameControl::RevealUnderLoadingLayer() {
@@ -310,14 +316,34 @@ bool GameControl::IsGruideTouch(int x, int y) const {
 }
 
 void GameControl::HideGuide(int x, int y) {
+    GuideSwitch = false;
     if (InGrid(x, y)) Guide_Arr[x][y] = 0;
     HideGuide();
 }
 
-// Stand-ins until the tutorial overlay is built: no step shows.
-void GameControl::HideGuide() {}
+void GameControl::HideGuide() {
+    level::HideGuide(*this);
+}
 bool GameControl::ShowGuide() {
-    return false;
+    return level::ShowGuide(*this);
+}
+bool GameControl::LoadGuideConfig() {
+    return level::LoadGuideConfig(*this);
+}
+GuideCtrl* GameControl::EnsureGuideCtrl() {
+    return level::EnsureGuideCtrl(*this);
+}
+void GameControl::ShowBoardGuideStep() {
+    level::ShowBoardGuideStep(*this);
+}
+void GameControl::ShowGoalGuideStep() {
+    level::ShowGoalGuideStep(*this);
+}
+void GameControl::ShowToolGuideStep(int tool) {
+    level::ShowToolGuideStep(*this, tool);
+}
+void GameControl::MarkToolFree(int tool) {
+    level::MarkToolFree(*this, tool);
 }
 
 bool GameControl::FindPossibleMove(bool show) {

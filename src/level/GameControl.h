@@ -36,6 +36,7 @@ namespace level {
 class Cage;
 class CurtainWindow;
 class Floor;
+class GuideCtrl;
 class MacaroonBg;
 class MapGround;
 class MissileObs;
@@ -180,12 +181,12 @@ public:
     int m_selectedTool = -1;
     bool ToolSwitch = false;
 
-    // Tutorial.
+    // Tutorial (Tutorial.h).
     bool GuideSwitch = false;
-    engine::NodeRef m_guideCtrl;
-    std::string m_guideMaskTemplate;
+    engine::Ref<GuideCtrl> m_guideCtrl;  // created on first use
+    std::string m_guideMaskTemplate = "guide/GuideMaskPanel";
     int m_guideLevel = 3;
-    int m_guideStep = 0;
+    int m_guideStep = 0;                             // the next step to show
     std::optional<core::GuideConfig> m_guideConfig;  // loaded once
 
     // Auto-play in debug mode: candidate swaps (x1, y1, x2, y2) with their scores, in the
@@ -281,11 +282,18 @@ public:
 
     // Tutorial: whether the shown step lets the player touch (x, y); the step ends (a touch
     // on its cell (x, y) clears the cell's mark first); the next step shows, true when one
-    // was still pending.
+    // was still pending. The rest is what ShowGuide is made of (Tutorial.h).
     bool IsGruideTouch(int x, int y) const;
     void HideGuide();
     void HideGuide(int x, int y);
     bool ShowGuide();
+    bool LoadGuideConfig();
+    GuideCtrl* EnsureGuideCtrl();
+    void ShowBoardGuideStep();
+    void ShowGoalGuideStep();
+    void ShowToolGuideStep(int tool);
+    // The tool's next use is free: its button shows "freebg" instead of its count badge.
+    void MarkToolFree(int tool);
 
     // The settle step's last checks: whether a move is left (with `show`, hinted), the
     // shuffle of a board without one, and the end of the level (true when it took over).

@@ -9,7 +9,9 @@
 #include "level/Floor.h"
 #include "level/GameControl.h"
 #include "level/Obstacle.h"
+#include "level/GuideCtrl.h"
 #include "level/TouchSwap.h"
+#include "level/Tutorial.h"
 
 namespace level {
 
@@ -61,13 +63,22 @@ nlohmann::json LevelStateJson(const GameControl& gc) {
         const int left = i < gc.m_targetCounts.size() ? gc.m_targetCounts[i] : 0;
         goals.push_back({{"type", gc.m_collectTargets[i].type}, {"left", left}});
     }
-    return {{"level", core::GameGlobals::CurrentLevel},
-            {"moves", std::max(0, gc.m_moveNum)},
-            {"goals", goals},
-            {"won", gc.m_levelWon},
-            {"lost", gc.m_outOfMovesShown && !gc.m_levelWon},
-            {"tool", gc.m_selectedTool},
-            {"tools", gc.m_toolCounts}};
+    nlohmann::json state = {{"level", core::GameGlobals::CurrentLevel},
+                            {"moves", std::max(0, gc.m_moveNum)},
+                            {"goals", goals},
+                            {"won", gc.m_levelWon},
+                            {"lost", gc.m_outOfMovesShown && !gc.m_levelWon},
+                            {"tool", gc.m_selectedTool},
+                            {"tools", gc.m_toolCounts}};
+    if (const GuideCtrl* guide = ShownGuide(gc)) {
+        nlohmann::json cells = nlohmann::json::array();
+        for (auto [x, y] : GuidedCells(gc))
+            cells.push_back({x, y});
+        state["guide"] = {{"cells", cells},
+                          {"tap", guide->m_showTap},
+                          {"tool", OfferedToolButton(gc) != nullptr}};
+    }
+    return state;
 }
 
 std::optional<engine::Vec2> CellCanvasPoint(const GameControl& gc, int x, int y) {

@@ -20,8 +20,9 @@ nlohmann::json BoardJson(const GameControl& gc);
 // "roof", "cage": level, "window": key, "floor": {"type", "level"}}, each key only when present.
 nlohmann::json CellLayersJson(const GameControl& gc);
 // {"level", "moves", "goals": [{"type", "left"}], "won", "lost", "tool" (the armed in-level
-// tool, -1 none), "tools" (the four tools' counts)}. The harvest spends moves below zero to
-// mark its end; the moves shown stay at 0.
+// tool, -1 none), "tools" (the four tools' counts)}, and while a tutorial step shows "guide":
+// {"cells": [[x, y]] it lets the player touch, "tap": a tap closes it, "tool": it offers a
+// tool}. The harvest spends moves below zero to mark its end; the moves shown stay at 0.
 nlohmann::json LevelStateJson(const GameControl& gc);
 // Canvas position of the centre of cell (x, y); nothing off the board.
 std::optional<engine::Vec2> CellCanvasPoint(const GameControl& gc, int x, int y);

@@ -10,6 +10,7 @@
 #include "level/Floor.h"
 #include "level/GameControl.h"
 #include "level/Ground.h"
+#include "level/GuideCtrl.h"
 #include "level/KindCreation.h"
 #include "level/MacaroonBg.h"
 #include "level/MapGround.h"
@@ -30,6 +31,7 @@ void RegisterLevelComponents(engine::ComponentRegistry& r) {
     r.Register<RoofItem>("RoofItem");
     r.Register<RandomIceCrack>("RandomIceCrack");
     r.Register<Ground>("Ground");
+    r.Register<GuideCtrl>("GuideCtrl");
     r.Register<MapGround>("MapGround");
     r.Register<Obstacle>("Obstacle");
     r.Register<CurtainWindow>("CurtainWindow");

@@ -11,18 +11,6 @@ using namespace e2e;
 
 namespace {
 
-// The node at `path` ("Canvas/UIRoot/WinLayer2") among the open scene's nodes of a tree step.
-const nlohmann::json* FindNode(const nlohmann::json& nodes, std::string_view path) {
-    const size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    for (const auto& n : nodes) {
-        if (n.value("name", "") != name) continue;
-        if (slash == std::string_view::npos) return &n;
-        if (n.contains("children")) return FindNode(n["children"], path.substr(slash + 1));
-    }
-    return nullptr;
-}
-
 bool HasScreen(Conversation& game, const char* name) {
     const nlohmann::json tree = game.Ask("tree");
     return FindNode(tree["nodes"], std::string("Canvas/UIRoot/") + name) != nullptr;
@@ -36,14 +24,7 @@ TEST(LevelEndE2E, TheFirstLevelPlayedToItsEndOpensTheWinOrTheContinueScreen) {
     ASSERT_EQ(game.Ask("wait 0.5"), (nlohmann::json{{"ok", true}}));
     nlohmann::json state = game.Ask("state");
     const int coins = state["coins"].get<int>();
-    for (int i = 0; i < 40 && !state["won"].get<bool>() && !state["lost"].get<bool>(); ++i) {
-        auto move = FindMove(Board::From(game.Ask("board")));
-        ASSERT_TRUE(move) << "no swap matches";
-        game.Ask("swap " + std::to_string(move->x) + " " + std::to_string(move->y) + " " +
-                 move->dir);
-        game.Ask("wait 3");
-        state = game.Ask("state");
-    }
+    state = PlayFirstMatches(game);
     const bool won = state["won"].get<bool>();
     ASSERT_TRUE(won || state["lost"].get<bool>()) << state.dump();
     const char* screen = won ? "WinLayer2" : "FuhuoLayer";

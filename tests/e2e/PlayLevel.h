@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -69,6 +70,18 @@ private:
     FILE* in_ = nullptr;
     FILE* out_ = nullptr;
 };
+
+// The node at `path` ("Canvas/UIRoot/WinLayer2") among the open scene's nodes of a tree step.
+inline const nlohmann::json* FindNode(const nlohmann::json& nodes, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    for (const auto& n : nodes) {
+        if (n.value("name", "") != name) continue;
+        if (slash == std::string_view::npos) return &n;
+        if (n.contains("children")) return FindNode(n["children"], path.substr(slash + 1));
+    }
+    return nullptr;
+}
 
 // The board as the "board" step prints it, indexed [x][y] with y from the bottom.
 struct Board {
@@ -152,13 +165,36 @@ inline std::string SwapStep(const Move& m) {
     return "swap " + std::to_string(m.x) + " " + std::to_string(m.y) + " " + m.dir;
 }
 
-// Plays the open level with the first matching swap each time, a few seconds apart, until
-// it is won or lost (or no swap matches); answers the last state.
+// The dark panel of the tutorial overlay: a click on it closes a step that a tap closes.
+inline constexpr char kGuidePanel[] = "Canvas/Board/m_actionRoot/GuideMaskPanel/m_panel";
+
+// The swap a tutorial step in `state` guides, if it guides one.
+inline std::optional<Move> GuidedMove(const nlohmann::json& state) {
+    if (!state.contains("guide") || state["guide"]["cells"].size() != 2) return std::nullopt;
+    const auto& c = state["guide"]["cells"];
+    const int x = c[0][0], y = c[0][1], tx = c[1][0], ty = c[1][1];
+    const char* dir = tx > x ? "right" : tx < x ? "left" : ty > y ? "up" : "down";
+    return Move{x, y, dir, 0};
+}
+
+// Closes a tutorial step that a tap closes, as a player would; true when there was one.
+inline bool CloseGuideTap(Conversation& game, const nlohmann::json& state) {
+    if (!state.contains("guide") || !state["guide"]["tap"].get<bool>()) return false;
+    game.Ask(std::string("click ") + kGuidePanel);
+    game.Ask("wait 0.5");
+    return true;
+}
+
+// Plays the open level with the first matching swap each time (the guided one while a
+// tutorial step shows one, after closing a step a tap closes), a few seconds apart, until it
+// is won or lost (or no swap matches); answers the last state.
 inline nlohmann::json PlayFirstMatches(Conversation& game, int maxMoves = 40) {
     nlohmann::json state = game.Ask("state");
     for (int i = 0; i < maxMoves && !state.value("won", false) && !state.value("lost", false);
          ++i) {
-        auto move = FindMove(Board::From(game.Ask("board")));
+        if (CloseGuideTap(game, state)) state = game.Ask("state");
+        auto move = GuidedMove(state);
+        if (!move) move = FindMove(Board::From(game.Ask("board")));
         if (!move) break;
         game.Ask(SwapStep(*move));
         game.Ask("wait 3");

@@ -54,32 +54,42 @@ TEST(SwapE2E, EverySwapAnswersWhetherTheBoardTookItAndWhyNot) {
          {"swap 0 0 left", "swap 0 0 down", "swap 6 6 up", "swap 7 0 left", "swap 0 -1 up"})
         EXPECT_EQ(game.Ask(step), Refused("off the board")) << step;
 
-    // A swap that matches nothing slides back and costs no move.
+    // While the tutorial guides a swap, no other is tried.
+    nlohmann::json state = game.Ask("state");
+    const auto guided = GuidedMove(state);
+    ASSERT_TRUE(guided) << state.dump();
     auto dud = FindDud(board);
     ASSERT_TRUE(dud);
-    EXPECT_EQ(game.Ask(SwapStep(*dud)), Refused("no match")) << SwapStep(*dud);
-    game.Ask("wait 1");
-    EXPECT_EQ(game.Ask("state")["moves"], 20);
-    EXPECT_EQ(Board::From(game.Ask("board")).rows, board.rows);
+    EXPECT_EQ(game.Ask(SwapStep(*dud)), Refused("not the guided swap")) << SwapStep(*dud);
 
     // A match is taken; the early levels' first moves hold the board until it is still.
-    auto move = FindMove(board);
-    ASSERT_TRUE(move);
-    EXPECT_EQ(game.Ask(SwapStep(*move)), Taken()) << SwapStep(*move);
+    EXPECT_EQ(game.Ask(SwapStep(*guided)), Taken()) << SwapStep(*guided);
     game.Ask("wait 0.3");
     auto next = FindDud(Board::From(game.Ask("board")));
     ASSERT_TRUE(next);
     EXPECT_EQ(game.Ask(SwapStep(*next)), Refused("board busy"));
     game.Ask("wait 5");
-    nlohmann::json state = game.Ask("state");
+    state = game.Ask("state");
     EXPECT_EQ(state["moves"], 19);
+    EXPECT_TRUE(CloseGuideTap(game, state)) << "the tutorial's goal step";
+
+    // A swap that matches nothing slides back and costs no move.
+    const Board still = Board::From(game.Ask("board"));
+    dud = FindDud(still);
+    ASSERT_TRUE(dud);
+    EXPECT_EQ(game.Ask(SwapStep(*dud)), Refused("no match")) << SwapStep(*dud);
+    game.Ask("wait 1");
+    EXPECT_EQ(game.Ask("state")["moves"], 19);
+    EXPECT_EQ(Board::From(game.Ask("board")).rows, still.rows);
 
     // Played on, every matching swap is taken.
     for (int i = 0; i < 20 && !state["won"].get<bool>() && !state["lost"].get<bool>(); ++i) {
-        move = FindMove(Board::From(game.Ask("board")));
+        if (CloseGuideTap(game, state)) state = game.Ask("state");
+        auto move = FindMove(Board::From(game.Ask("board")));
         ASSERT_TRUE(move) << "no swap matches";
-        EXPECT_EQ(game.Ask(SwapStep(*move)), Taken()) << SwapStep(*move);
-        game.Ask("wait 3");
+        EXPECT_EQ(game.Ask(SwapStep(*move)), Taken()) << SwapStep(*move) << " " << state.dump();
+        // Long enough for the longest cascade to settle and a win to be booked.
+        game.Ask("wait 5");
         state = game.Ask("state");
     }
     ASSERT_TRUE(state["won"].get<bool>() || state["lost"].get<bool>()) << state.dump();

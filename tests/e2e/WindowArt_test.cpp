@@ -34,8 +34,15 @@ std::string SizeName(Size s) {
     return std::to_string(s.w) + "x" + std::to_string(s.h);
 }
 
-// A resource folder laid over the game's: level 1 with other goals and moves, so the end
-// screens come after a move or two.
+// A resource folder laid over the game's where level 1 has no tutorial steps, for the shots
+// of the board itself.
+fs::path NoTutorial(const fs::path& dir) {
+    fs::create_directories(dir / "res/guide");
+    std::ofstream(dir / "res/guide/level1.json") << R"({"level": 1, "stepList": []})";
+    return dir / "res";
+}
+
+// The same with level 1's other goals and moves, so the end screens come after a move or two.
 fs::path LevelOverride(const fs::path& dir, int moves, int redGoal) {
     std::ifstream in(fs::path(MATCH3_RESOURCES_DIR) / "maps/map1.json");
     nlohmann::json level = nlohmann::json::parse(in);
@@ -43,7 +50,7 @@ fs::path LevelOverride(const fs::path& dir, int moves, int redGoal) {
     level["targets"] = nlohmann::json::array({{{"type", 1}, {"num", redGoal}}});
     fs::create_directories(dir / "res/maps");
     std::ofstream(dir / "res/maps/map1.json") << level.dump();
-    return dir / "res";
+    return NoTutorial(dir);
 }
 
 // The game in a window under its own Xvfb screen, driven step by step.
@@ -202,9 +209,29 @@ TEST_P(WindowArtE2E, TheStartSceneAndTheMapShowArtAndNoPlaceholders) {
     EXPECT_GE(map.DistinctColours(), 200u);
 }
 
-TEST_P(WindowArtE2E, ALevelAtItsStartAndInMidCascadeKeepsTheBoardAlignedAndTheCountsReadable) {
+TEST_P(WindowArtE2E, TheTutorialDarkensTheBoardButTheCellsItShows) {
     const ScratchDir dir = FreshDataDir();
     WindowGame game(GetParam(), dir, "--level 1");
+    game.Ask("wait 3");
+    ASSERT_TRUE(game.Shot(Shot("tutorial")));
+    game.ExpectNoPlaceholders("tutorial overlay");
+    Picture shot(Shot("tutorial"));
+    ASSERT_TRUE(shot.Ok());
+    // A corner of a cell the first step shows against the same corner of a covered one, in
+    // the same row of tiles and checker colour.
+    auto Corner = [&](int x, int y) {
+        auto c = game.CellPixel(x, y), d = game.CellPixel(x + 1, y + 1);
+        const float inX = 0.4f * (d->first - c->first), inY = 0.4f * (c->second - d->second);
+        return shot.At(static_cast<int>(c->first - inX), static_cast<int>(c->second + inY));
+    };
+    auto Bright = [](Rgb k) { return k.r + k.g + k.b; };
+    EXPECT_GT(Bright(Corner(2, 4)), Bright(Corner(4, 4)) + 150) << "the hole over (2, 4)";
+    EXPECT_GT(Bright(Corner(1, 4)), Bright(Corner(5, 4)) + 150) << "the hole over (1, 4)";
+}
+
+TEST_P(WindowArtE2E, ALevelAtItsStartAndInMidCascadeKeepsTheBoardAlignedAndTheCountsReadable) {
+    const ScratchDir dir = FreshDataDir();
+    WindowGame game(GetParam(), dir, "--level 1 --resources '" + NoTutorial(dir).string() + "'");
     game.Ask("wait 3");
     ASSERT_TRUE(game.Shot(Shot("level")));
     {

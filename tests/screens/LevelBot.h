@@ -2,9 +2,10 @@
 // A bot that plays a shipped level in process, through the real level, clear pass and end
 // screens: it waits for a still board, drags the piece of the best swap as a player does (two
 // specials first, then a light ball with a plain piece, a special with any piece, then the
-// matches that build the strongest special) and never taps a piece. On the continue screen it
-// gives up. A game ends when the win screen or the lose screen opens; a game that neither
-// ends nor offers a move for a long stretch of play has stalled.
+// matches that build the strongest special) and never taps a piece; a tutorial step it answers
+// as a player would (AnswerGuide). On the continue screen it gives up. A game ends when the win
+// screen or the lose screen opens; a game that neither ends nor offers a move for a long
+// stretch of play has stalled.
 
 #include <algorithm>
 #include <optional>
@@ -15,8 +16,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "level/Element.h"
 #include "level/GameControl.h"
+#include "level/GuideCtrl.h"
 #include "level/LevelEndTest.h"
 #include "level/LevelProbes.h"
 #include "level/LevelTest.h"
@@ -24,6 +27,7 @@
 #include "level/PossibleMoves.h"
 #include "level/ScreenServices.h"
 #include "level/TouchSwap.h"
+#include "level/Tutorial.h"
 #include "platform/Platform.h"
 #include "screens/FuhuoLayer.h"
 #include "screens/LevelScreens.h"
@@ -142,8 +146,8 @@ struct LevelBotTest : level::test::LevelTest {
     void Drag(const level::GameControl& gc, const BotSwap& s) {
         const auto at = level::CellCanvasPoint(gc, s.x, s.y);
         if (!at) return;
-        const engine::Vec2 d =
-            s.dir == level::SwipeDirection::Right ? engine::Vec2{1, 0} : engine::Vec2{0, 1};
+        static const engine::Vec2 kSteps[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+        const engine::Vec2 d = kSteps[static_cast<int>(s.dir) - 1];
         engine.events.PointerDown(0, *at);
         engine.Frame(engine::Engine::kStep);
         for (float f : {0.25f, 0.5f, 1.f}) {
@@ -152,6 +156,40 @@ struct LevelBotTest : level::test::LevelTest {
         }
         engine.events.PointerUp(0, *at + d * 40);
         engine.Frame(engine::Engine::kStep);
+    }
+
+    // A player's tap on cell (x, y).
+    void Tap(const level::GameControl& gc, int x, int y) {
+        const auto at = level::CellCanvasPoint(gc, x, y);
+        if (!at) return;
+        engine.events.PointerDown(0, *at);
+        engine.Frame(engine::Engine::kStep);
+        engine.events.PointerUp(0, *at);
+        engine.Frame(engine::Engine::kStep);
+    }
+
+    // A tutorial step on screen, answered as a player would: the guided swap, a tap that
+    // closes the step, a press of the tool it offers or the armed tool's tap on the cell it
+    // marks. False when no step shows or none of these answers it.
+    bool AnswerGuide(level::GameControl& gc) {
+        level::GuideCtrl* guide = level::ShownGuide(gc);
+        if (!guide) return false;
+        if (guide->m_showTap)
+            return guide->m_panel && engine.events.ClickNode(&guide->m_panel->node());
+        if (const auto swap = level::GuidedSwap(gc)) {
+            const auto [x1, y1, x2, y2] = *swap;
+            const auto dir = x2 > x1   ? level::SwipeDirection::Right
+                             : x2 < x1 ? level::SwipeDirection::Left
+                             : y2 > y1 ? level::SwipeDirection::Up
+                                       : level::SwipeDirection::Down;
+            Drag(gc, {x1, y1, dir, 0});
+            return true;
+        }
+        if (engine::Node* tool = level::OfferedToolButton(gc)) return engine.events.ClickNode(tool);
+        const auto cells = level::GuidedCells(gc);
+        if (!gc.ToolSwitch || cells.empty()) return false;
+        Tap(gc, cells[0].first, cells[0].second);
+        return true;
     }
 
     // The continue screen's close button, pressed until the level is given up (a first press
@@ -182,13 +220,12 @@ struct LevelBotTest : level::test::LevelTest {
             }
             level::GameControl* gc = level::GameControl::Instance();
             if (gc && Ready(*gc)) {
-                if (auto s = ChooseSwap(*gc)) {
-                    const int before = gc->m_moveNum;
-                    Drag(*gc, *s);
-                    if (gc->m_moveNum < before) {
-                        ++game.moves;
-                        idle = 0;
-                    }
+                const int before = gc->m_moveNum;
+                if (!AnswerGuide(*gc))
+                    if (auto s = ChooseSwap(*gc)) Drag(*gc, *s);
+                if (gc->m_moveNum < before) {
+                    ++game.moves;
+                    idle = 0;
                 }
             }
             engine.Frame(engine::Engine::kStep);
