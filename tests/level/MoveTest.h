@@ -63,8 +63,9 @@ struct MoveTest : LevelTest {
         GameControl::SetObstacleServices(nullptr);
     }
 
-    // Plays the level under the given number, by default a fresh one from 6 on (past the
-    // early levels' touch rule; the level store keeps the last level it read).
+    // Plays the level under the given number, by default a fresh one from 21 on (past the
+    // early levels' touch rule and the levels with a tutorial; the level store keeps the last
+    // level it read).
     GameControl* Start(const MapData& level, int number = 0) {
         if (number == 0) number = nextLevel++;
         UseLevel(number, level);
@@ -81,7 +82,7 @@ struct MoveTest : LevelTest {
     GameControl* Start(std::string_view picture, int number = 0) {
         return Start(LevelFromPicture(picture), number);
     }
-    int nextLevel = 6;
+    int nextLevel = 21;
 
     Element* At(int x, int y) const { return gc->Element_Arr[x][y].Get(); }
 
