@@ -1,9 +1,16 @@
 #include "screens/ScreenComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "screens/BottomCtrl.h"
+#include "screens/EnterLevelButton.h"
 #include "screens/FuhuoLayer.h"
+#include "screens/LeftPanel.h"
 #include "screens/LoseLayer.h"
+#include "screens/MainControl.h"
+#include "screens/OpenScreenButton.h"
 #include "screens/OutOfMove.h"
+#include "screens/PageView.h"
+#include "screens/RightPanel.h"
 #include "screens/WinLayer2.h"
 
 namespace screens {
@@ -13,6 +20,13 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<FuhuoLayer>("FuhuoLayer");
     r.Register<LoseLayer>("LoseLayer");
     r.Register<WinLayer2>("WinLayer2");
+    r.Register<MainControl>("MainControl");
+    r.Register<PageView>("PageView");
+    r.Register<BottomCtrl>("BottomCtrl");
+    r.Register<LeftPanel>("LeftPanel");
+    r.Register<RightPanel>("RightPanel");
+    r.Register<OpenScreenButton>("OpenScreenButton");
+    r.Register<EnterLevelButton>("EnterLevelButton");
 }
 
 }  // namespace screens
