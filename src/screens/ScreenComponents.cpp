@@ -2,7 +2,6 @@
 
 #include "engine/ComponentRegistry.h"
 #include "screens/BottomCtrl.h"
-#include "screens/EnterLevelButton.h"
 #include "screens/FuhuoLayer.h"
 #include "screens/LeftPanel.h"
 #include "screens/LoseLayer.h"
@@ -26,7 +25,6 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<LeftPanel>("LeftPanel");
     r.Register<RightPanel>("RightPanel");
     r.Register<OpenScreenButton>("OpenScreenButton");
-    r.Register<EnterLevelButton>("EnterLevelButton");
 }
 
 }  // namespace screens

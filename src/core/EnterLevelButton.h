@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 
-namespace screens {
+namespace core {
 
 class EnterLevelButton : public engine::Component {
 protected:
@@ -14,4 +14,4 @@ private:
     bool entering_ = false;
 };
 
-}  // namespace screens
+}  // namespace core

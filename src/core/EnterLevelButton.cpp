@@ -1,4 +1,4 @@
-#include "screens/EnterLevelButton.h"
+#include "core/EnterLevelButton.h"
 
 #include "core/AudioManager.h"
 #include "core/GameGlobals.h"
@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 
-namespace screens {
+namespace core {
 
 void EnterLevelButton::Awake() {
     auto* btn = node().GetComponent<engine::Button>();
@@ -15,14 +15,14 @@ void EnterLevelButton::Awake() {
     btn->onClick.AddListener([self] {
         if (!self.Alive() || self->entering_) return;
         self->entering_ = true;
-        core::AudioManager::Instance().PlaySoundAndVibrate("button");
-        engine::Node* root = core::GameGlobals::UIRoot.Get();
+        AudioManager::Instance().PlaySoundAndVibrate("button");
+        engine::Node* root = GameGlobals::UIRoot.Get();
         engine::Node* loading =
             root ? engine::Engine::Current().Resources().Instantiate("UI/layer/LoadingLayer", root)
                  : nullptr;
-        if (auto* layer = loading ? loading->GetComponent<core::LoadingLayer>() : nullptr)
+        if (auto* layer = loading ? loading->GetComponent<LoadingLayer>() : nullptr)
             layer->EnterGame();
     });
 }
 
-}  // namespace screens
+}  // namespace core
