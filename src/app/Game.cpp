@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "app/EmbeddedBackend.h"
-#include "app/MapPlaceholder.h"
 #include "app/SceneTemplate.h"
-#include "app/ScreensDemo.h"
 #include "app/StartScene.h"
 #include "core/ConfigTables.h"
 #include "core/CoreComponents.h"
@@ -21,14 +19,13 @@
 #include "platform/Platform.h"
 #include "platform/SdkBridge.h"
 #include "screens/LevelScreens.h"
+#include "screens/MainControl.h"
 #include "screens/ScreenComponents.h"
 #include "specials/SpecialPieces.h"
 
 void RegisterGame(engine::Engine& e) {
     e.components.Register<StartScene>("StartScene");
     e.components.Register<LoadBarCtrl>("LoadBarCtrl");
-    e.components.Register<MapPlaceholder>("MapPlaceholder");
-    e.components.Register<ScreensDemo>("ScreensDemo");
     core::RegisterCoreComponents(e.components);
     platform::Platform::RegisterComponents(e.components);
 
@@ -39,7 +36,7 @@ void RegisterGame(engine::Engine& e) {
     obstacles::ObstacleFamily::Install();
     screens::RegisterScreenComponents(e.components);
     screens::LevelScreens::Install();
-    MapPlaceholder::InstallLevelRefusedToast();
+    screens::MainControl::InstallLevelRefusedToast();
 
     e.scenes.Register("StartScene",
                       [](engine::Scene& s) { BuildSceneFromTemplate(s, "UI/scene/StartScene"); });

@@ -8,6 +8,7 @@
 #include "core/CircleProgress.h"
 #include "core/CoinAni.h"
 #include "core/CoinBar.h"
+#include "core/EnterLevelButton.h"
 #include "core/GuideTip.h"
 #include "core/LifeMgr.h"
 #include "core/LoadingLayer.h"
@@ -26,6 +27,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& r) {
     r.Register<AddStepCtrl>("AddStepCtrl");
     r.Register<AudioPlayer>("AudioPlayer");
     r.Register<AutoDestroy>("AutoDestroy");
+    r.Register<EnterLevelButton>("EnterLevelButton");
     r.Register<BaseUI>("BaseUI");
     r.Register<ButtonTran>("ButtonTran");
     r.Register<CircleProgress>("CircleProgress");

@@ -15,8 +15,17 @@ struct EventsLink {
     static bool StandInRaceIsOpen() { return false; }
     static inline std::function<bool()> RaceIsOpen = StandInRaceIsOpen;
 
+    // The map's race check: the race file's isAppear := appear, and on a week key other than
+    // its start_day the week is stored and the race reset (BalloonRaceManager); true then, so
+    // that the map queues the race pop-up. Stand-in: no race file, never a new week.
+    static bool StandInRaceWeekCheck(int /*weekKey*/, bool /*appear*/) { return false; }
+    static inline std::function<bool(int, bool)> RaceWeekCheck = StandInRaceWeekCheck;
+
     // Puts the stand-ins back (tests that replaced a hook).
-    static void UseStandIns() { RaceIsOpen = StandInRaceIsOpen; }
+    static void UseStandIns() {
+        RaceIsOpen = StandInRaceIsOpen;
+        RaceWeekCheck = StandInRaceWeekCheck;
+    }
 };
 
 }  // namespace core

@@ -15,15 +15,15 @@ struct GameProgress {
     int loginDay = 0;
     int levelFailCount = 0;  // losses of the current level in a row
     int cicle_pack_index = 0;
-    int cicle_pack_start_day = 0;  // week of the year of the circle pack's cycle
-    int carnie_start_day = 0;      // week of the year of the carnival reward
+    int cicle_pack_start_day = 0;  // week key (UiTools::WeekKey) of the circle pack's cycle
+    int carnie_start_day = 0;      // week key of the carnival reward
     int carnie_progress_lv = 0;
     int carnie_reward_index = 0;
     bool carnie_open = false;
-    int grandpa_start_day = 0;  // week of the year of the price-ladder cycle
+    int grandpa_start_day = 0;  // week key of the price-ladder cycle
     int grandpaPackIndex = 0;
     bool grandpaAlreadyBuy = false;
-    int team_start_day = 0;  // week of the year (of tomorrow) of the team-pack cycle
+    int team_start_day = 0;  // week key (of tomorrow) of the team-pack cycle
     int buySuperTeamPack = 0;
     int buyGloryTeamPack = 0;
     int buyStarTeamPack = 0;
@@ -31,7 +31,7 @@ struct GameProgress {
     Date Last_Login_time = Date::Now();
     int daily_get_num = 0;  // daily rewards claimed this week
     bool is_daily_get_today = false;
-    int daily_start_week = 0;
+    int daily_start_week = 0;  // week key of tomorrow at the last check
     int daily_start_day = -1;  // day of the week of tomorrow at the last check; -1 before it
 
     static constexpr auto Fields() {

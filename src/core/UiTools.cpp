@@ -167,4 +167,21 @@ int UiTools::DaysBetween(Date a, Date b) {
     return days;
 }
 
+int UiTools::WeekKey(Date date) {
+    const engine::DateTime d = date.ToLocal();
+    const int week = GameServices::Calendar().WeekOfYear(d);
+    int year = d.year;
+    if (week == 1 && d.month == 12) ++year;
+    if (week > 50 && d.month == 1) --year;
+    return year * 100 + week;
+}
+
+int UiTools::DayKey(Date date) {
+    const engine::DateTime d = date.ToLocal();
+    engine::DateTime first = d;
+    first.month = 1;
+    first.day = 1;
+    return d.year * 1000 + engine::Calendar::DaysBetween(d, first) + 1;
+}
+
 }  // namespace core

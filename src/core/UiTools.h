@@ -71,6 +71,12 @@ public:
     static int WeekOfYear(Date date);
     // Whole days from b's calendar date to a's; negative when a is earlier.
     static int DaysBetween(Date a, Date b);
+    // Calendar keys that carry their year, for features that store "the week (or day) of the
+    // last reset": a plain week or day number repeats a year later and would skip the reset.
+    // year * 100 + week, the year being the one the week belongs to (31 December in next
+    // year's week 1 keys as next year's); year * 1000 + day of the year (1 to 366).
+    static int WeekKey(Date date);
+    static int DayKey(Date date);
 };
 
 }  // namespace core

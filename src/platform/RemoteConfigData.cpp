@@ -19,11 +19,13 @@ void RemoteConfigData::ParseBgImageIndexes(const std::string& text) {
     if (!IsBgImageIndexText(text)) {
         core::GameLog::Error("[RemoteConfig] bg_image_indexs: \"" + text + "\" is not " +
                              std::to_string(kBgBands) + " digits 1 to " +
-                             std::to_string(kBgPictures) + "; the backgrounds stay");
-        return;
+                             std::to_string(kBgPictures) + "; the default order " +
+                             kDefaultBgImageIndexText + " is used");
     }
+    const std::string sound = IsBgImageIndexText(text) ? text : kDefaultBgImageIndexText;
+    BgImageIndexText = sound;
     BgImageIndexes.clear();
-    for (char c : text)
+    for (char c : sound)
         BgImageIndexes.push_back(c - '0');
 }
 

@@ -40,7 +40,8 @@ public:
     int GrandpaPackStartLevel = 64;
     int TeamPackStartLevel = 30;
     // One picture number per level band, as six digits.
-    std::string BgImageIndexText = "123456";
+    static constexpr const char* kDefaultBgImageIndexText = "123456";
+    std::string BgImageIndexText = kDefaultBgImageIndexText;
     std::vector<int> BgImageIndexes{1, 2, 3, 4, 5, 6};
     // Days away for the welcome-back gift's tiers 0 to 3.
     int AwardBackQuitTime1 = 3;
@@ -50,8 +51,9 @@ public:
     // The daily reward only above this level.
     int DailyQuitLevel = 20;
 
-    // Rebuilds BgImageIndexes from six digits 1 to 6; any other text is refused with a log
-    // line and the list kept, so a reader's band index always finds a picture.
+    // Rebuilds BgImageIndexes from six digits 1 to 6; any other text (a digit naming a
+    // picture that does not exist included) is refused with a log line and the default order
+    // 1 to 6 taken, so a reader's band index always finds a picture.
     void ParseBgImageIndexes(const std::string& text);
     static bool IsBgImageIndexText(const std::string& text);
 };

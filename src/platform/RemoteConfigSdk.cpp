@@ -192,9 +192,12 @@ void RemoteConfigSdk::SyncRemoteConfigData() {
     if (auto text = ValueOf("bg_image_indexs")) {
         if (Data::IsBgImageIndexText(*text))
             data.BgImageIndexText = *text;
-        else
+        else {
+            // A picture that does not exist never reaches the map: the default order stands.
+            data.BgImageIndexText = Data::kDefaultBgImageIndexText;
             Refuse("bg_image_indexs", *text, "is not six digits 1 to 6",
-                   Shown(data.BgImageIndexText));
+                   "the default order " + Shown(data.BgImageIndexText));
+        }
     }
     ReadInts(kAwardKeys);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the screens' component types under the names templates use ("FuhuoLayer",
-// "WinLayer2", ...).
+// Registers the screens' component types under the names templates use ("MainControl",
+// "FuhuoLayer", "WinLayer2", ...).
 
 namespace engine {
 class ComponentRegistry;

@@ -1,5 +1,5 @@
-// The map stand-in carries the lives widget, so lives refill and unlimited lives close in the
-// game itself, not only where a test runs the clock.
+// The map carries the lives widget, so lives refill and unlimited lives close in the game
+// itself, not only where a test runs the clock.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

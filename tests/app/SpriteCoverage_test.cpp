@@ -87,6 +87,8 @@ TEST(SpriteCoverage, EverySpriteTheCodeOrATemplateUsesHasArtOrARule) {
     for (int i = 1; i <= 3; ++i)
         for (const char* family : {"bgs/bg", "element/grass_", "element/Lfloor"})
             names.insert(family + std::to_string(i));
+    for (int i = 4; i <= 6; ++i)  // the map's bands use all six backgrounds
+        names.insert("bgs/bg" + std::to_string(i));
     for (int level = 1; level <= 5; ++level)
         names.insert("element/BoxItem_box_" + std::to_string(level - 1));
     EXPECT_GT(fromTemplates, 80u) << "the templates' sprite fields were found";

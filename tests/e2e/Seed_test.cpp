@@ -52,9 +52,14 @@ TEST(SeedE2E, TheNextLevelOfARunDrawsItsOwnBoard) {
         continued = game.Ask("click Canvas/UIRoot/WinLayer2/bg/m_continueObj").contains("ok");
     }
     ASSERT_TRUE(continued) << "the win screen's continue";
-    game.Ask("wait 1");
+    // The coins fly in and the map's input waits for them.
+    game.Ask("wait 3");
     ASSERT_EQ(game.Ask("state")["scene"], "MainScene");
-    ASSERT_EQ(game.Ask("click Canvas/PlayBtn"), (nlohmann::json{{"ok", true}}));
+    ASSERT_EQ(game.Ask("click Canvas/Pages/Content/MainPage/StartRoot/StartBtn"),
+              (nlohmann::json{{"ok", true}}));
+    game.Ask("wait 0.5");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/StartLayer/bg/PlayBtn"),
+              (nlohmann::json{{"ok", true}}));
     game.Ask("wait 2");
     const nlohmann::json state = game.Ask("state");
     ASSERT_EQ(state["scene"], "GameScene");

@@ -24,7 +24,7 @@ TEST(StartSceneE2E, TheStartSceneFillsItsBarAndOpensTheMap) {
 TEST(StartSceneE2E, ClicksReachButtonsAndBadStepsAnswerErrors) {
     auto run = RunHeadless(
         "wait 3.5\n"
-        "click Canvas/PlayBtn\n"
+        "click Canvas/Pages/Content/MainPage/StartRoot/StartBtn\n"
         "click Canvas/Missing\n"
         "fly away\n"
         "state\n",

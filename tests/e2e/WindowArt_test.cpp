@@ -209,6 +209,49 @@ TEST_P(WindowArtE2E, TheStartSceneAndTheMapShowArtAndNoPlaceholders) {
     EXPECT_GE(map.DistinctColours(), 200u);
 }
 
+// A player at level 45: both side columns carry buttons, and on the narrow screen the pages and
+// the tab bar shrink to its width while the counters stay whole.
+TEST_P(WindowArtE2E, TheMapFitsItsPagesColumnsCountersAndTabsToTheWindow) {
+    const ScratchDir returning = ReturningPlayerDir(45);
+    WindowGame game(GetParam(), returning, "");
+    game.Ask("wait 3.5");
+    ASSERT_EQ(game.Ask("state")["scene"], "MainScene");
+    // The login pop-ups first (the season pass starts, the daily reward), then the map alone.
+    ASSERT_TRUE(game.Shot(Shot("map_popup")));
+    game.Ask("click Canvas/UIRoot2/GloryStart/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    game.Ask("click Canvas/UIRoot/DailyLayer/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("map45")));
+    game.ExpectNoPlaceholders("map at level 45");
+    Picture map(Shot("map45"));
+    ASSERT_TRUE(map.Ok());
+
+    const Size size = GetParam();
+    const float k = static_cast<float>(size.h) / 1280;
+    const float canvasW = 1280.f * size.w / size.h;
+    const float pageScale = std::min(1.f, canvasW / 720);
+    auto pixel = [&](float x, float y) {
+        return map.At(static_cast<int>(size.w / 2.f + x * k),
+                      static_cast<int>(size.h / 2.f - y * k));
+    };
+    auto green = [](Rgb c) { return c.g > c.r + 40 && c.g > c.b + 40; };
+    auto barBlue = [](Rgb c) { return c.b > c.r + 60 && c.b > c.g + 20; };
+    auto sky = [](Rgb c) { return c.b > 200 && c.g > 200 && c.r > 150; };
+    // The play button, left of its label, on the scaled page.
+    EXPECT_TRUE(green(pixel(-150 * pageScale, -300 * pageScale)));
+    // The counters are whole inside the window: their ends drawn (heart, plus), sky beyond.
+    for (float side : {-1.f, 1.f}) {
+        EXPECT_FALSE(sky(pixel(side * 258, 640 - 62))) << "a counter's outer end, side " << side;
+        EXPECT_TRUE(sky(pixel(side * 275, 640 - 62))) << "beyond a counter, side " << side;
+        // The side columns' first buttons beside the level path, left of their icons.
+        EXPECT_TRUE(barBlue(pixel((side * 290 - 50) * pageScale, (120 + 215) * pageScale)))
+            << "column, side " << side;
+        // The tab bar spans the window's bottom edge and fits its width.
+        EXPECT_TRUE(barBlue(pixel(side * (canvasW / 2 - 12), -640 + 74))) << "side " << side;
+    }
+}
+
 TEST_P(WindowArtE2E, TheTutorialDarkensTheBoardButTheCellsItShows) {
     const ScratchDir dir = FreshDataDir();
     WindowGame game(GetParam(), dir, "--level 1");

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "app/Game.h"
-#include "app/MapPlaceholder.h"
 #include "core/GameGlobals.h"
 #include "core/GuideTip.h"
 #include "core/SaveManager.h"
@@ -18,6 +17,7 @@
 #include "level/LevelDataStore.h"
 #include "level/LevelFile.h"
 #include "platform/Platform.h"
+#include "screens/MainControl.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ TEST_F(MapToastTest, ARefusedLevelBringsThePlayerToTheMapWithAToast) {
     files[level::LevelPath(4)] = level::ToJson(unwinnable).dump();
     PlayLevel(4);
     EXPECT_EQ(e.scenes.ActiveName(), "MainScene");
-    EXPECT_EQ(Toasts(), std::vector<std::string>{MapPlaceholder::RefusedToastText(4)});
-    EXPECT_NE(MapPlaceholder::RefusedToastText(4).find("Level 4"), std::string::npos);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{screens::MainControl::RefusedToastText(4)});
+    EXPECT_NE(screens::MainControl::RefusedToastText(4).find("Level 4"), std::string::npos);
 
     // Once: the map opened again later shows no toast.
     e.scenes.Load("MainScene");
