@@ -2,8 +2,10 @@
 
 #include "app/ScreensDemo.h"
 #include "core/GameGlobals.h"
+#include "core/SaveManager.h"
 #include "core/UiTools.h"
 #include "level/GameControl.h"
+#include "screens/StartLayer.h"
 
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
@@ -49,8 +51,6 @@ void MapPlaceholder::Start() {
     }
     if (m_demoBtn) m_demoBtn->onClick.AddListener([] { ScreensDemo::Open(); });
     if (!m_playBtn) return;
-    m_playBtn->onClick.AddListener([] {
-        auto& scenes = engine::Engine::Current().scenes;
-        if (scenes.Has("GameScene")) scenes.LoadAsync("GameScene");
-    });
+    m_playBtn->onClick.AddListener(
+        [] { screens::StartLayer::Open(core::SaveManager::Instance().GetWalletData().curLevel); });
 }

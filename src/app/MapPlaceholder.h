@@ -1,7 +1,8 @@
 #pragma once
-// The map scene's stand-in until the real map lands: the current level, a play button and, in
-// a corner, the button that opens the screens demo. It provides the scene's UI roots, and
-// tells the player with a toast when the level they opened was refused and brought them back.
+// The map scene's stand-in until the real map lands: the current level, a play button that
+// opens the level start screen, the lives bar and, in a corner, the button that opens the
+// screens demo. It provides the scene's UI roots, and tells the player with a toast when the
+// level they opened was refused and brought them back.
 
 #include <string>
 

@@ -17,6 +17,7 @@
 #include "level/Obstacle.h"
 #include "level/RandomIceCrack.h"
 #include "level/RoofItem.h"
+#include "level/ScreenServices.h"
 
 namespace level {
 
@@ -40,8 +41,10 @@ void RegisterLevelComponents(engine::ComponentRegistry& r) {
 void RegisterGameScene(engine::SceneManager& scenes) {
     scenes.Register("GameScene", [](engine::Scene& scene) {
         auto& e = engine::Engine::Current();
-        if (engine::Node* canvas = e.Resources().Instantiate("UI/scene/GameScene", scene.Root()))
+        if (engine::Node* canvas = e.Resources().Instantiate("UI/scene/GameScene", scene.Root())) {
             canvas->size = e.screen.CanvasSize();
+            ScreenServices::Current().MountLevelWidgets(canvas);
+        }
     });
 }
 

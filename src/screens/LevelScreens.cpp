@@ -8,6 +8,7 @@
 #include "screens/FuhuoLayer.h"
 #include "screens/LoseLayer.h"
 #include "screens/OutOfMove.h"
+#include "screens/SettingCtrl.h"
 #include "screens/WinLayer2.h"
 
 namespace screens {
@@ -53,6 +54,13 @@ void LevelScreens::OpenLoseLayer(const std::vector<bool>& doneList) {
 
 void LevelScreens::OpenWinLayer2() {
     Open<WinLayer2>();
+}
+
+void LevelScreens::MountLevelWidgets(engine::Node* canvas) {
+    engine::Node* gear =
+        engine::Engine::Current().Resources().Instantiate(SettingCtrl::kTemplate, canvas);
+    engine::Node* uiRoot = canvas->Find("UIRoot");
+    if (gear && uiRoot) gear->SetSiblingIndex(uiRoot->SiblingIndex());
 }
 
 }  // namespace screens

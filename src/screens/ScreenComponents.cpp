@@ -1,9 +1,18 @@
 #include "screens/ScreenComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "screens/DifficultRewardCtrl.h"
+#include "screens/DifficultyBtn.h"
+#include "screens/DifficultyImage.h"
+#include "screens/DifficultyText.h"
 #include "screens/FuhuoLayer.h"
 #include "screens/LoseLayer.h"
+#include "screens/MoreLives.h"
 #include "screens/OutOfMove.h"
+#include "screens/RewardItem.h"
+#include "screens/SettingCtrl.h"
+#include "screens/SettingPage.h"
+#include "screens/StartLayer.h"
 #include "screens/WinLayer2.h"
 
 namespace screens {
@@ -13,6 +22,15 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<FuhuoLayer>("FuhuoLayer");
     r.Register<LoseLayer>("LoseLayer");
     r.Register<WinLayer2>("WinLayer2");
+    r.Register<StartLayer>("StartLayer");
+    r.Register<MoreLives>("MoreLives");
+    r.Register<SettingCtrl>("SettingCtrl");
+    r.Register<SettingPage>("SettingPage");
+    r.Register<RewardItem>("RewardItem");
+    r.Register<DifficultyBtn>("DifficultyBtn");
+    r.Register<DifficultyImage>("DifficultyImage");
+    r.Register<DifficultyText>("DifficultyText");
+    r.Register<DifficultRewardCtrl>("DifficultRewardCtrl");
 }
 
 }  // namespace screens

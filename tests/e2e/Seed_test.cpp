@@ -55,6 +55,9 @@ TEST(SeedE2E, TheNextLevelOfARunDrawsItsOwnBoard) {
     game.Ask("wait 1");
     ASSERT_EQ(game.Ask("state")["scene"], "MainScene");
     ASSERT_EQ(game.Ask("click Canvas/PlayBtn"), (nlohmann::json{{"ok", true}}));
+    game.Ask("wait 0.5");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/StartLayer/bg/play/playBtn"),
+              (nlohmann::json{{"ok", true}}));
     game.Ask("wait 2");
     const nlohmann::json state = game.Ask("state");
     ASSERT_EQ(state["scene"], "GameScene");
