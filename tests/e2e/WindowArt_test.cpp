@@ -1,9 +1,10 @@
 // The game's look in the window, as a player sees it at a 9:16 and a narrow 9:20 phone size:
-// the start scene, the map, the level start screen, a level at its start and in mid-cascade, and the win, continue
-// and lose screens are screenshot under Xvfb and probed. No run may draw a sprite's initials
-// or a missing sprite (the renderer counts both); on the board, every cell's four corners show
-// the same tile colour and neighbouring cells differ (tiles aligned with the pieces), and a
-// piece sits on every cell centre; the goal counts contrast with their badge.
+// the start scene, the map, the level start screen, a level at its start and in mid-cascade,
+// and the win, continue and lose screens are screenshot under Xvfb and probed. No run may draw
+// a sprite's initials or a missing sprite (the renderer counts both); on the board, every
+// cell's four corners show the same tile colour and neighbouring cells differ (tiles aligned
+// with the pieces), and a piece sits on every cell centre; the goal counts contrast with their
+// badge.
 
 #include <gtest/gtest.h>
 
