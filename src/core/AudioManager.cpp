@@ -48,7 +48,7 @@ void AudioManager::Init() {
     Host();
     soundOn = StoredSwitch(kSoundKey);
     musicOn = StoredSwitch(kMusicKey);
-    vibrationOn = StoredSwitch(kVibrationKey);
+    hintOn = StoredSwitch(kVibrationKey);
 }
 
 engine::Node* AudioManager::Host() {
@@ -74,8 +74,8 @@ void AudioManager::SetMusicOn(bool on) {
     StoreSwitch(kMusicKey, on);
 }
 
-void AudioManager::SetVibrationOn(bool on) {
-    vibrationOn = on;
+void AudioManager::SetHintOn(bool on) {
+    hintOn = on;
     StoreSwitch(kVibrationKey, on);
 }
 
@@ -155,7 +155,7 @@ void AudioManager::PlayMatchSound(int combo) {
 }
 
 void AudioManager::Vibrate() {
-    if (!vibrationOn) return;
+    if (!hintOn) return;
     if (!Pass(kVibrationGuardName, kVibrationGuard)) return;
     PlatformLink::Vibrate(kVibrationMs);
 }

@@ -39,14 +39,14 @@ public:
     // The switches; the scenes read musicOn for their background music.
     bool soundOn = true;
     bool musicOn = true;
-    bool vibrationOn = true;
+    bool hintOn = true;
     // Most idle players kept for reuse.
     int poolLimit = 5;
 
     // The settings screen's way to turn a switch and store it.
     void SetSoundOn(bool on);
     void SetMusicOn(bool on);
-    void SetVibrationOn(bool on);
+    void SetHintOn(bool on);
 
     // Starts the sound; empty when sound is off or the name played less than 0.1 s ago. A
     // volume of 0 or less plays at 1. Keep the player to stop a looping sound; it goes back

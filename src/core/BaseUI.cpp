@@ -1,6 +1,7 @@
 #include "core/BaseUI.h"
 
 #include "core/AudioManager.h"
+#include "core/GameLog.h"
 #include "core/SwallowTouch.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
@@ -82,8 +83,33 @@ void BaseUI::OnCloseEvent() {
 }
 
 void BaseUI::HandBack() {
+    // At once, not at the end of the frame the destruction waits for.
     if (preObj.Alive()) preObj->SetActive(true);
+    preObj = {};
     node().Destroy();
+}
+
+void BaseUI::OnDestroy() {
+    engine::Scene* scene = node().GetScene();
+    if (scene && scene->IsUnloading()) return;
+    if (preObj.Alive()) preObj->SetActive(true);
+    preObj = {};
+}
+
+BaseUI* BaseUI::OpenOver(const std::string& path, engine::Node* below) {
+    engine::Node* parent = below ? below->Parent() : nullptr;
+    engine::Node* n = engine::Engine::Current().Resources().Instantiate(path, parent);
+    auto* screen = n ? n->GetComponent<BaseUI>() : nullptr;
+    if (!screen) {
+        GameLog::Error("OpenOver: " + path + (n ? " is no screen" : " did not open"));
+        if (n) n->Destroy();
+        return nullptr;
+    }
+    if (below) {
+        screen->preObj = below;
+        below->SetActive(false);
+    }
+    return screen;
 }
 
 }  // namespace core

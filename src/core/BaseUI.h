@@ -7,11 +7,13 @@
 //
 // A screen opened over another can hand control back: the opener hides itself and stores
 // itself in the new screen's `preObj`, which is shown again, with its own pop-in, the moment
-// the new screen closes.
+// the new screen goes, however it goes (closed, or destroyed at once by its own code); only a
+// scene being torn down leaves it hidden. OpenOver does all of it in one call.
 //
 // Panels are scaled down on screens narrower than 9:16. Templates set `enableUiAni` and
 // `isPointer`, and list the buttons that close the screen in "m_closeBtns".
 
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -44,6 +46,11 @@ public:
     // Closes the screen once: the button sound, then the pop-out or the destruction.
     virtual void OnCloseEvent();
 
+    // Builds the screen at `path` beside `below` (under the same parent), hides `below` and
+    // makes it the new screen's preObj. Null, with a log line, when the template is missing
+    // or is no screen; `below` then stays shown.
+    static BaseUI* OpenOver(const std::string& path, engine::Node* below);
+
     void Fields(engine::FieldBinder& b) override;
     void OnPointerClick(engine::PointerEvent& e) override;
 
@@ -52,6 +59,8 @@ protected:
     void Awake() override;
     // Becoming active: the pop-in.
     void OnEnable() override;
+    // Going: the screen below comes back.
+    void OnDestroy() override;
 
     // Shows the opener and destroys this screen.
     void HandBack();

@@ -6,6 +6,7 @@
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
 #include "core/SaveManager.h"
+#include "core/TeamsLink.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/ui/Text.h"
@@ -17,10 +18,10 @@ constexpr int kGoldPassMaxLives = 8;
 }
 
 void LifeMgr::Fields(engine::FieldBinder& b) {
-    b("m_lifeNum", m_lifeNum);
-    b("m_lifeTime", m_lifeTime);
-    b("m_unlimited", m_unlimited);
-    b("m_unlimitedTime", m_unlimitedTime);
+    b("timeTxt", timeTxt);
+    b("lifeTxt", lifeTxt);
+    b("unlimitObj", unlimitObj);
+    b("m_freeLivesNumText", m_freeLivesNumText);
 }
 
 std::string LifeMgr::CountedText(const LivesClockState& state) {
@@ -31,18 +32,23 @@ std::string LifeMgr::CountedText(const LivesClockState& state) {
     return buf;
 }
 
-std::string LifeMgr::UnlimitedText(const LivesClockState& state) {
-    const long long s = state.unlimitedSecondsLeft > 0 ? state.unlimitedSecondsLeft : 0;
+std::string LifeMgr::UnlimitedText(int64_t secondsLeft) {
+    const long long s = secondsLeft > 0 ? secondsLeft : 0;
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
+    if (s >= 3601)
+        std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
+    else
+        std::snprintf(buf, sizeof buf, "%02lld:%02lld", s / 60, s % 60);
     return buf;
 }
 
 void LifeMgr::Start() {
     if (SaveManager::Instance().GetGloryData().buyGoldPass) Max_Life = kGoldPassMaxLives;
+    InitLives();
+    OnUpdateFreeLivesNum({});
     auto& center = EventCenter::Instance();
     center.AddListener(events::OnUpdateLife, this, &LifeMgr::OnUpdateLife);
-    center.AddListener(events::OnUpdateFreeLivesNum, this, &LifeMgr::OnUpdateLife);
+    center.AddListener(events::OnUpdateFreeLivesNum, this, &LifeMgr::OnUpdateFreeLivesNum);
     started_ = true;
     StartTicking();
 }
@@ -55,7 +61,7 @@ void LifeMgr::OnEnable() {
 void LifeMgr::OnDestroy() {
     auto& center = EventCenter::Instance();
     center.RemoveListener(events::OnUpdateLife, this, &LifeMgr::OnUpdateLife);
-    center.RemoveListener(events::OnUpdateFreeLivesNum, this, &LifeMgr::OnUpdateLife);
+    center.RemoveListener(events::OnUpdateFreeLivesNum, this, &LifeMgr::OnUpdateFreeLivesNum);
 }
 
 void LifeMgr::StartTicking() {
@@ -66,16 +72,35 @@ void LifeMgr::StartTicking() {
         this, 1, [this] { Tick(); }, -1, engine::Scheduler::Clock::Unscaled);
 }
 
-void LifeMgr::OnUpdateLife(const std::any&) {
-    Tick();
+void LifeMgr::InitLives() {
+    Show(RefillAfterAbsence(Date::Now()));
 }
 
 void LifeMgr::Tick() {
-    const LivesClockState state = RunLivesClock(Date::Now());
-    if (m_lifeNum) m_lifeNum->text = std::to_string(SaveManager::Instance().GetWalletData().energy);
-    if (m_lifeTime) m_lifeTime->text = CountedText(state);
-    if (m_unlimited) m_unlimited->SetActive(state.unlimited);
-    if (m_unlimitedTime && state.unlimited) m_unlimitedTime->text = UnlimitedText(state);
+    Show(RunLivesClock(Date::Now()));
+}
+
+void LifeMgr::OnUpdateLife(const std::any&) {
+    // The countdown of a life just taken shows at once; the clock adds nothing before its time.
+    Tick();
+}
+
+void LifeMgr::OnUpdateFreeLivesNum(const std::any&) {
+    if (!m_freeLivesNumText) return;
+    const int n = TeamsLink::CountUnusedHelps ? TeamsLink::CountUnusedHelps() : 0;
+    m_freeLivesNumText->text = std::to_string(n);
+    if (engine::Node* badge = m_freeLivesNumText->node().Parent()) badge->SetActive(n != 0);
+}
+
+void LifeMgr::Show(const LivesClockState& state) {
+    if (lifeTxt) {
+        lifeTxt->text = std::to_string(SaveManager::Instance().GetWalletData().energy);
+        lifeTxt->node().SetActive(!state.unlimited);
+    }
+    if (unlimitObj) unlimitObj->SetActive(state.unlimited);
+    if (timeTxt)
+        timeTxt->text =
+            state.unlimited ? UnlimitedText(state.unlimitedSecondsLeft) : CountedText(state);
 }
 
 }  // namespace core

@@ -1,9 +1,12 @@
 #pragma once
-// The lives widget of the map: it runs the lives clocks (RunLivesClock) when it starts and
-// every second while it is shown, and shows the count, "Full" or the time to the next life,
-// and while unlimited lives run, their time left. Its static maximum is what the lives code
-// reads: 5 at launch, raised to 8 by a widget that starts once the season pass's gold track
-// is bought, and never lowered again during the run.
+// The lives widget of the map's top bar: the lives, "Full" or the time to the next life, the
+// time left of unlimited lives (their look shown in place of the count), and a badge of lives
+// received from team-mates. It runs the lives clocks (LivesClock.h) when it starts and every
+// second of unscaled time while it is shown, so lives come back only where a player sees them.
+//
+// Its static maximum is what the lives code reads: 5 at launch, raised to 8 by a widget that
+// starts once the season pass's gold track is bought, and never lowered during the run.
+// A map mounts the widget as the template UI/widgets/LifeBar.
 
 #include <any>
 #include <string>
@@ -22,22 +25,27 @@ namespace core {
 
 class LifeMgr : public engine::Component {
 public:
+    static constexpr const char* kTemplate = "UI/widgets/LifeBar";
     static inline int Max_Life = 5;
 
-    engine::Ref<engine::Text> m_lifeNum;   // the lives counted
-    engine::Ref<engine::Text> m_lifeTime;  // "Full", or the time to the next life
-    engine::NodeRef m_unlimited;           // shown only while unlimited lives run
-    engine::Ref<engine::Text> m_unlimitedTime;
+    engine::Ref<engine::Text> timeTxt;  // "Full", the next life's countdown or unlimited time
+    engine::Ref<engine::Text> lifeTxt;  // the lives counted
+    engine::NodeRef unlimitObj;         // shown instead of lifeTxt while unlimited lives run
+    engine::Ref<engine::Text> m_freeLivesNumText;  // optional; its parent is the badge
 
     void Fields(engine::FieldBinder& b) override;
 
-    // One run of the clocks, then the labels.
+    // The start's refill after an absence, then the labels.
+    void InitLives();
+    // One run of the clock, then the labels.
     void Tick();
     void OnUpdateLife(const std::any&);
+    void OnUpdateFreeLivesNum(const std::any&);
 
-    // "Full", "mm:ss" to the next life, and "hh:mm:ss" of unlimited lives left.
+    // "Full" or "mm:ss" to the next life.
     static std::string CountedText(const LivesClockState& state);
-    static std::string UnlimitedText(const LivesClockState& state);
+    // Unlimited time left: "hh:mm:ss" above an hour, "mm:ss" up to it (3600 s read 60:00).
+    static std::string UnlimitedText(int64_t secondsLeft);
 
 protected:
     void Start() override;
@@ -46,6 +54,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Show(const LivesClockState& state);
     void StartTicking();
 
     bool started_ = false;

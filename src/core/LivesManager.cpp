@@ -40,13 +40,15 @@ void LivesManager::AddLives(int n) {
     EventCenter::Instance().Dispatch(events::OnUpdateLife);
 }
 
-void LivesManager::RefillLives() {
+void LivesManager::FillLives() {
     if (IsFull()) return;
     SaveManager::Instance().GetWalletData().energy = LifeMgr::Max_Life;
     EventCenter::Instance().Dispatch(events::OnUpdateLife);
 }
 
 void LivesManager::AddUnlimitedLives(int seconds) {
+    // A period of no length would show unlimited lives until the next tick closed it.
+    if (seconds <= 0) return;
     SingleData& s = SaveManager::Instance().GetSingleData();
     int64_t now = Date::Now().WholeSeconds();
     if (s.unlimitOpen && s.unlimitTime + s.unlimitNum - now > 0) {
@@ -60,7 +62,7 @@ void LivesManager::AddUnlimitedLives(int seconds) {
     s.unlimitNum = seconds;
 }
 
-void LivesManager::CloseUnlimited() {
+void LivesManager::EndUnlimitedLives() {
     SingleData& s = SaveManager::Instance().GetSingleData();
     s.unlimitOpen = false;
     s.unlimitNum = 0;

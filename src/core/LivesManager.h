@@ -24,11 +24,11 @@ public:
     // already above it. Dispatches "OnUpdateLife".
     void AddLives(int n);
     // Fills up to the maximum when not full, with "OnUpdateLife".
-    void RefillLives();
+    void FillLives();
     // Extends a running period; when none runs (closed, or run out and not yet closed) a new
-    // one starts now. No event.
+    // one starts now. No event. A grant of no time (0 or less) opens nothing.
     void AddUnlimitedLives(int seconds);
-    void CloseUnlimited();
+    void EndUnlimitedLives();
 };
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #pragma once
-// The detail label of the tip "guide/ShowText".
+// The detail label of the tip "guide/ShowText"; on a screen narrower than 9:16 the label's
+// parent is scaled down with the screen.
 
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     void SetText(const std::string& text);
 
     void Fields(engine::FieldBinder& b) override;
+
+protected:
+    void Start() override;
 };
 
 }  // namespace core

@@ -17,17 +17,22 @@ std::string StandInGoogleId() {
 int StandInTeamId() {
     return 0;
 }
+int StandInUnusedHelps() {
+    return 0;
+}
 
 }  // namespace
 
 std::function<void()> TeamsLink::ContinueNet = StandInContinueNet;
 std::function<std::string()> TeamsLink::UserGoogleId = StandInGoogleId;
 std::function<int()> TeamsLink::UserTeamId = StandInTeamId;
+std::function<int()> TeamsLink::CountUnusedHelps = StandInUnusedHelps;
 
 void TeamsLink::UseStandIns() {
     ContinueNet = StandInContinueNet;
     UserGoogleId = StandInGoogleId;
     UserTeamId = StandInTeamId;
+    CountUnusedHelps = StandInUnusedHelps;
 }
 
 }  // namespace core

@@ -17,6 +17,8 @@ struct TeamsLink {
     // UserConfigStore::GetUserInfo(): the player's backend id (googleId) and team id (0: none).
     static std::function<std::string()> UserGoogleId;
     static std::function<int()> UserTeamId;
+    // UserConfigStore::CountUnusedHelps(): lives received from team-mates and not yet claimed.
+    static std::function<int()> CountUnusedHelps;
 
     // Puts the stand-ins back (tests that replaced a hook).
     static void UseStandIns();

@@ -19,6 +19,7 @@
 #include "level/RandomIceCrack.h"
 #include "level/RoofItem.h"
 #include "level/ToolPanel.h"
+#include "level/ScreenServices.h"
 
 namespace level {
 
@@ -44,8 +45,10 @@ void RegisterLevelComponents(engine::ComponentRegistry& r) {
 void RegisterGameScene(engine::SceneManager& scenes) {
     scenes.Register("GameScene", [](engine::Scene& scene) {
         auto& e = engine::Engine::Current();
-        if (engine::Node* canvas = e.Resources().Instantiate("UI/scene/GameScene", scene.Root()))
+        if (engine::Node* canvas = e.Resources().Instantiate("UI/scene/GameScene", scene.Root())) {
             canvas->size = e.screen.CanvasSize();
+            ScreenServices::Current().MountLevelWidgets(canvas);
+        }
     });
 }
 

@@ -1,14 +1,18 @@
 #pragma once
-// What the level controller asks of the screens library: at the end of a level the
-// out-of-moves banner, the continue screen with the three actions it runs when the player has
-// decided, the lose screen with one done flag per goal, and the win screen; during play the
-// booster screen of an in-level tool with none left. This base opens
-// nothing, so the level runs (and is tested) on its own; the screens library installs its own
-// with ScreenServices::Install.
+// What the level asks of the screens library: its widgets on the level scene, and at the end
+// of a level the out-of-moves banner, the continue screen with the three actions it runs when
+// the player has decided, the lose screen with one done flag per goal, and the win screen;
+// during play the booster screen of an in-level tool with none left. This base opens nothing,
+// so the level runs (and is tested) on its own; the screens library installs its own with
+// ScreenServices::Install.
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace engine {
+class Node;
+}
 
 namespace level {
 
@@ -38,6 +42,8 @@ public:
     // "UI/layer/BoosterLayer" with BoosterLayer::InitTool (row) and BoosterLayer::ShowCoin: an
     // in-level tool with none left. A purchase there raises "BuyToolAction" with the row.
     virtual void OpenBoosterLayer(int /*row*/) {}
+    // The level scene's canvas was built: the screens' own widgets on it (the settings gear).
+    virtual void MountLevelWidgets(engine::Node* /*canvas*/) {}
 };
 
 }  // namespace level

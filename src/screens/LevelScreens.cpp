@@ -9,6 +9,7 @@
 #include "screens/FuhuoLayer.h"
 #include "screens/LoseLayer.h"
 #include "screens/OutOfMove.h"
+#include "screens/SettingCtrl.h"
 #include "screens/WinLayer2.h"
 
 namespace screens {
@@ -61,6 +62,13 @@ void LevelScreens::OpenBoosterLayer(int row) {
     if (!screen) return;
     screen->InitTool(row);
     screen->ShowCoin();
+}
+
+void LevelScreens::MountLevelWidgets(engine::Node* canvas) {
+    engine::Node* gear =
+        engine::Engine::Current().Resources().Instantiate(SettingCtrl::kTemplate, canvas);
+    engine::Node* uiRoot = canvas->Find("UIRoot");
+    if (gear && uiRoot) gear->SetSiblingIndex(uiRoot->SiblingIndex());
 }
 
 }  // namespace screens

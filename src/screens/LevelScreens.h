@@ -1,6 +1,6 @@
 #pragma once
-// The screens library as the level controller sees it: the level's ScreenServices filled in
-// with this library's screens, each created under
+// The screens library as the level sees it: the level's ScreenServices filled in with this
+// library's widgets and screens, each created under
 // GameGlobals::UIRoot. Install() puts it in place; the app calls it once at start-up.
 
 #include "level/ScreenServices.h"
@@ -16,6 +16,8 @@ public:
     void OpenLoseLayer(const std::vector<bool>& doneList) override;
     void OpenWinLayer2() override;
     void OpenBoosterLayer(int row) override;
+    // The settings gear, under the pop-up roots so that screens open above it.
+    void MountLevelWidgets(engine::Node* canvas) override;
 };
 
 }  // namespace screens

@@ -3,6 +3,10 @@
 #include "engine/ComponentRegistry.h"
 #include "screens/BoosterLayer.h"
 #include "screens/BottomCtrl.h"
+#include "screens/DifficultRewardCtrl.h"
+#include "screens/DifficultyBtn.h"
+#include "screens/DifficultyImage.h"
+#include "screens/DifficultyText.h"
 #include "screens/FuhuoLayer.h"
 #include "screens/LeftPanel.h"
 #include "screens/LoseLayer.h"
@@ -11,6 +15,11 @@
 #include "screens/OutOfMove.h"
 #include "screens/PageView.h"
 #include "screens/RightPanel.h"
+#include "screens/MoreLives.h"
+#include "screens/RewardItem.h"
+#include "screens/SettingCtrl.h"
+#include "screens/SettingPage.h"
+#include "screens/StartLayer.h"
 #include "screens/WinLayer2.h"
 
 namespace screens {
@@ -27,6 +36,15 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<LeftPanel>("LeftPanel");
     r.Register<RightPanel>("RightPanel");
     r.Register<OpenScreenButton>("OpenScreenButton");
+    r.Register<StartLayer>("StartLayer");
+    r.Register<MoreLives>("MoreLives");
+    r.Register<SettingCtrl>("SettingCtrl");
+    r.Register<SettingPage>("SettingPage");
+    r.Register<RewardItem>("RewardItem");
+    r.Register<DifficultyBtn>("DifficultyBtn");
+    r.Register<DifficultyImage>("DifficultyImage");
+    r.Register<DifficultyText>("DifficultyText");
+    r.Register<DifficultRewardCtrl>("DifficultRewardCtrl");
 }
 
 }  // namespace screens

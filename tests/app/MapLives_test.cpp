@@ -57,11 +57,12 @@ TEST_F(MapLivesTest, OnTheMapALifeComesBackAndUnlimitedLivesClose) {
     e.Frame(engine::Engine::kStep);
     ASSERT_NE(e.scenes.Active()->Root()->GetComponentInChildren<core::LifeMgr>(), nullptr);
 
-    Wait(2);
-    EXPECT_EQ(Save().GetWalletData().energy, 3);
+    Wait(3);
+    EXPECT_EQ(Save().GetWalletData().energy, 2) << "no life counted back while unlimited";
     EXPECT_TRUE(Save().GetSingleData().unlimitOpen);
-    Wait(2);
+    Wait(1);
     EXPECT_FALSE(Save().GetSingleData().unlimitOpen);
+    EXPECT_EQ(Save().GetWalletData().energy, 3) << "the life due comes with the close";
 }
 
 }  // namespace

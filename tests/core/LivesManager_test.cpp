@@ -65,7 +65,7 @@ TEST_P(CountedLives, FollowTheMaximum) {
             lives.AddLives(c.n);
             break;
         case Op::Refill:
-            lives.RefillLives();
+            lives.FillLives();
             break;
     }
     EXPECT_EQ(wallet.energy, c.expected);
@@ -98,7 +98,7 @@ TEST_F(LivesTest, UnlimitedLivesIgnoreUseAndAddAndCountAsFull) {
 
     lives.UseLives(1);
     lives.AddLives(3);
-    lives.RefillLives();
+    lives.FillLives();
     EXPECT_EQ(wallet.energy, 0);
     EXPECT_EQ(single.lastTime, clock);
     EXPECT_EQ(updates, 0);
@@ -121,38 +121,45 @@ TEST_F(LivesTest, UnlimitedGrantsExtendARunningPeriodAndRestartAnExpiredOne) {
     EXPECT_EQ(single.unlimitTime, Now().WholeSeconds());
     EXPECT_EQ(single.unlimitNum, 1800);
 
-    lives.CloseUnlimited();
+    lives.EndUnlimitedLives();
     EXPECT_FALSE(lives.IsUnlimited());
     EXPECT_EQ(single.unlimitNum, 0);
 }
 
-TEST_F(LivesTest, TheClockAddsALifePerTwentyMinutesUpToTheMaximum) {
+TEST_F(LivesTest, EachTickAddsAtMostOneLifeAndRestartsThePeriod) {
     lives.UseLives(3);  // 2 of 5, the clock starts now
-    const Date start = Now();
     logs.clear();
 
-    Advance(2 * 1200 + 300);
+    Advance(1200);
     LivesClockState state = RunLivesClock(Now());
-    EXPECT_EQ(wallet.energy, 4);
-    EXPECT_FALSE(state.full);
-    EXPECT_EQ(state.secondsToNextLife, 900) << "the part of a life waited for carries over";
-    EXPECT_EQ(single.lastTime, start.AddSeconds(2400));
+    EXPECT_EQ(wallet.energy, 2) << "1200 s are due, not past";
+    EXPECT_EQ(state.secondsToNextLife, 0);
+    EXPECT_EQ(Count("goto SaveGameData!"), 0) << "nothing changed, nothing saved";
+
+    Advance(2 * 1200);  // a pause that would have earned two more
+    state = RunLivesClock(Now());
+    EXPECT_EQ(wallet.energy, 3);
+    EXPECT_EQ(single.lastTime, Now()) << "the next life is counted from this one";
+    EXPECT_EQ(state.secondsToNextLife, 1200);
     EXPECT_EQ(Count("goto SaveGameData!"), 1);
 
     Advance(10);
-    state = RunLivesClock(Now());
-    EXPECT_EQ(state.secondsToNextLife, 890);
-    EXPECT_EQ(Count("goto SaveGameData!"), 1) << "nothing changed, nothing saved";
-
-    Advance(5 * 1200);
-    state = RunLivesClock(Now());
-    EXPECT_EQ(wallet.energy, 5);
-    EXPECT_TRUE(state.full);
+    EXPECT_EQ(RunLivesClock(Now()).secondsToNextLife, 1190);
 
     wallet.energy = 7;  // raised above the maximum by a grant
     Advance(5 * 1200);
     EXPECT_TRUE(RunLivesClock(Now()).full);
     EXPECT_EQ(wallet.energy, 7);
+}
+
+TEST_F(LivesTest, AGrantOfNoUnlimitedTimeOpensNoPeriod) {
+    for (int seconds : {0, -60}) {
+        lives.AddUnlimitedLives(seconds);
+        EXPECT_FALSE(single.unlimitOpen) << seconds;
+        EXPECT_EQ(single.unlimitNum, 0) << seconds;
+    }
+    wallet.energy = 0;
+    EXPECT_TRUE(lives.HasNoLives()) << "so a level still needs a life";
 }
 
 TEST_F(LivesTest, TheClockClosesUnlimitedLivesWhenTheyRunOut) {

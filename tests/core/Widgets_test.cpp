@@ -14,6 +14,7 @@
 #include "core/MessageBox.h"
 #include "core/RecordFile.h"
 #include "core/SaveManager.h"
+#include "core/TeamsLink.h"
 #include "core/ToolIcon.h"
 #include "core/UIPopManager.h"
 #include "engine/ui/Button.h"
@@ -144,22 +145,24 @@ TEST_F(WidgetsTest, CoinBarStartsBelowTheCoinsStillFlyingAndCountsUpOnChange) {
 struct LivesWidgetTest : WidgetsTest {
     LifeMgr* widget = nullptr;
 
+    ~LivesWidgetTest() override { TeamsLink::UseStandIns(); }
+
     // The widget as a map lays it out, started.
     void Show() {
         WriteTemplate(
             "UI/test/Lives",
             {{"components",
               {{{"type", "LifeMgr"},
-                {"m_lifeNum", "count"},
-                {"m_lifeTime", "time"},
-                {"m_unlimited", "unlimited"},
-                {"m_unlimitedTime", "unlimited/time"}}}},
+                {"timeTxt", "time"},
+                {"lifeTxt", "count"},
+                {"unlimitObj", "unlimited"},
+                {"m_freeLivesNumText", "badge/num"}}}},
              {"children",
               {{{"name", "count"}, {"components", {{{"type", "Text"}}}}},
                {{"name", "time"}, {"components", {{{"type", "Text"}}}}},
-               {{"name", "unlimited"},
-                {"active", false},
-                {"children", {{{"name", "time"}, {"components", {{{"type", "Text"}}}}}}}}}}});
+               {{"name", "unlimited"}, {"active", false}},
+               {{"name", "badge"},
+                {"children", {{{"name", "num"}, {"components", {{{"type", "Text"}}}}}}}}}}});
         engine::Node* n = Instantiate("UI/test/Lives");
         ASSERT_NE(n, nullptr);
         widget = n->GetComponent<LifeMgr>();
@@ -173,55 +176,108 @@ struct LivesWidgetTest : WidgetsTest {
         }
     }
     int Lives() { return SaveManager::Instance().GetWalletData().energy; }
-    std::string Time() const { return widget->m_lifeTime->text; }
+    std::string Time() const { return widget->timeTxt->text; }
+    std::string Shown() const { return widget->lifeTxt->text; }
 };
 
 TEST_F(LivesWidgetTest, ALifeComesBackEveryTwentyMinutesWhileTheWidgetIsShown) {
     auto& save = SaveManager::Instance();
-    save.GetWalletData().energy = 3;
+    save.GetWalletData().energy = 2;
     save.GetSingleData().lastTime = Now().AddSeconds(-(kSecondsPerLife - 3));
     Show();
-    EXPECT_EQ(widget->m_lifeNum->text, "3");
+    EXPECT_EQ(Shown(), "2");
     EXPECT_EQ(Time(), "00:03");
     Wait(3);
-    EXPECT_EQ(Lives(), 4);
-    EXPECT_EQ(widget->m_lifeNum->text, "4");
+    EXPECT_EQ(Lives(), 2) << "due, not yet past";
+    EXPECT_EQ(Time(), "00:00");
+    Wait(1);
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_EQ(Shown(), "3");
     EXPECT_EQ(Time(), "20:00");
     engine.Run(1);  // the save follows its request
     auto saved = ReadRecordFile<SaveData>(SaveManager::kFileName);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->walletData.energy, 4) << "the refill was saved";
+    EXPECT_EQ(saved->walletData.energy, 3) << "the refill was saved";
 
-    // Hidden, the clock stands; shown again, it catches up at once.
+    // Hidden, the clock stands; shown again after three lives' time, one life comes and the
+    // next is counted from that moment.
     widget->node().SetActive(false);
-    Advance(2 * kSecondsPerLife);
+    Advance(3 * kSecondsPerLife);
     Play(2);
-    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Lives(), 3);
     widget->node().SetActive(true);
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(Time(), "20:00");
+    Wait(kSecondsPerLife + 1);
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(Time(), "Full");
 }
 
-TEST_F(LivesWidgetTest, UnlimitedLivesShowTheirTimeAndCloseWhenItRunsOut) {
+struct AbsenceCase {
+    const char* name;
+    int energy;
+    int secondsAway;
+    int livesShown;    // right after the map opens
+    const char* time;  // then
+    bool saved;        // a save was asked for
+};
+
+class LivesAfterAbsence : public LivesWidgetTest,
+                          public ::testing::WithParamInterface<AbsenceCase> {};
+
+TEST_P(LivesAfterAbsence, FillOnlyWhatTheAbsenceWouldHaveFilled) {
+    const AbsenceCase& c = GetParam();
     auto& save = SaveManager::Instance();
-    LivesManager::Instance().AddUnlimitedLives(3);
+    save.GetWalletData().energy = c.energy;
+    save.GetSingleData().lastTime = Now().AddSeconds(-c.secondsAway);
+    logs.clear();
     Show();
-    EXPECT_TRUE(widget->m_unlimited->ActiveSelf());
-    EXPECT_EQ(widget->m_unlimitedTime->text, "00:00:03");
-    Wait(2);
-    EXPECT_EQ(widget->m_unlimitedTime->text, "00:00:01");
-    EXPECT_TRUE(save.GetSingleData().unlimitOpen);
+    EXPECT_EQ(Lives(), c.livesShown);
+    EXPECT_EQ(Shown(), std::to_string(c.livesShown));
+    EXPECT_EQ(Time(), c.time);
+    EXPECT_EQ(Count("goto SaveGameData!") > 0, c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lives, LivesAfterAbsence,
+    ::testing::Values(
+        // Not enough for a full count: the first tick gives one life, the next is 20 min away.
+        AbsenceCase{"TwoAnd2500Seconds", 2, 2500, 3, "20:00", true},
+        AbsenceCase{"TwoAndAnHour", 2, 3600, 5, "Full", true},
+        AbsenceCase{"FourAndTwentyMinutesSharp", 4, 1200, 5, "Full", true},
+        AbsenceCase{"FourAndTenMinutes", 4, 600, 4, "10:00", false},
+        // Lives above the maximum (a grant) are shown and kept.
+        AbsenceCase{"EightOfFive", 8, 5000, 8, "Full", false},
+        // A refill stamp in the future (the clock was set back) starts the period now.
+        AbsenceCase{"StampInTheFuture", 3, -50000, 3, "20:00", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LivesWidgetTest, UnlimitedLivesShowTheirTimeInsteadOfTheCountAndCloseWhenItRunsOut) {
+    auto& save = SaveManager::Instance();
+    save.GetWalletData().energy = 3;
+    LivesManager::Instance().AddUnlimitedLives(3601);
+    Show();
+    EXPECT_TRUE(widget->unlimitObj->ActiveSelf());
+    EXPECT_FALSE(widget->lifeTxt->node().ActiveSelf());
+    EXPECT_EQ(Time(), "01:00:01");
+    Wait(1);
+    EXPECT_EQ(Time(), "60:00") << "an hour or less reads minutes and seconds";
+    Wait(3599);
+    EXPECT_EQ(Time(), "00:01");
+    EXPECT_EQ(Lives(), 3) << "no refill while unlimited";
     Wait(1);
     EXPECT_FALSE(save.GetSingleData().unlimitOpen);
     EXPECT_EQ(save.GetSingleData().unlimitNum, 0);
-    EXPECT_FALSE(widget->m_unlimited->ActiveSelf());
+    EXPECT_FALSE(widget->unlimitObj->ActiveSelf());
+    EXPECT_TRUE(widget->lifeTxt->node().ActiveSelf());
+    EXPECT_EQ(Shown(), "4") << "the counted clock runs again at once";
 }
 
 TEST_F(LivesWidgetTest, TheGoldTrackRaisesTheMaximumWhenTheWidgetStarts) {
     auto& save = SaveManager::Instance();
     save.GetGloryData().buyGoldPass = true;
     save.GetWalletData().energy = 5;
-    save.GetSingleData().lastTime = Now().AddSeconds(-kSecondsPerLife);
+    save.GetSingleData().lastTime = Now().AddSeconds(-(kSecondsPerLife + 1));
     EXPECT_EQ(LifeMgr::Max_Life, 5);
     Show();
     EXPECT_EQ(LifeMgr::Max_Life, 8);
@@ -233,13 +289,26 @@ TEST_F(LivesWidgetTest, TheGoldTrackRaisesTheMaximumWhenTheWidgetStarts) {
 
 TEST_F(LivesWidgetTest, ALifeTakenOrGivenShowsAtOnce) {
     Show();
-    EXPECT_EQ(widget->m_lifeNum->text, "5");
+    EXPECT_EQ(Shown(), "5");
     LivesManager::Instance().UseLives(1);
-    EXPECT_EQ(widget->m_lifeNum->text, "4");
+    EXPECT_EQ(Shown(), "4");
     EXPECT_EQ(Time(), "20:00");
-    SaveManager::Instance().GetWalletData().energy = 5;
-    EventCenter::Instance().Dispatch(events::OnUpdateFreeLivesNum);
+    LivesManager::Instance().AddLives(1);
     EXPECT_EQ(Time(), "Full");
+}
+
+TEST_F(LivesWidgetTest, TheBadgeCountsLivesReceivedAndHidesAtNone) {
+    Show();
+    engine::Node* badge = widget->m_freeLivesNumText->node().Parent();
+    EXPECT_FALSE(badge->ActiveSelf()) << "none received";
+    int received = 3;
+    TeamsLink::CountUnusedHelps = [&received] { return received; };
+    EventCenter::Instance().Dispatch(events::OnUpdateFreeLivesNum);
+    EXPECT_TRUE(badge->ActiveSelf());
+    EXPECT_EQ(widget->m_freeLivesNumText->text, "3");
+    received = 0;
+    EventCenter::Instance().Dispatch(events::OnUpdateFreeLivesNum);
+    EXPECT_FALSE(badge->ActiveSelf());
 }
 
 TEST_F(WidgetsTest, ToolIconRollsThroughItsPictures) {

@@ -58,7 +58,7 @@ TEST(SeedE2E, TheNextLevelOfARunDrawsItsOwnBoard) {
     ASSERT_EQ(game.Ask("click Canvas/Pages/Content/MainPage/StartRoot/StartBtn"),
               (nlohmann::json{{"ok", true}}));
     game.Ask("wait 0.5");
-    ASSERT_EQ(game.Ask("click Canvas/UIRoot/StartLayer/bg/PlayBtn"),
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/StartLayer/bg/play/playBtn"),
               (nlohmann::json{{"ok", true}}));
     game.Ask("wait 2");
     const nlohmann::json state = game.Ask("state");

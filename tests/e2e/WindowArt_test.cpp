@@ -1,13 +1,15 @@
 // The game's look in the window, as a player sees it at a 9:16 and a narrow 9:20 phone size:
-// the start scene, the map, a level at its start and in mid-cascade, and the win, continue
-// and lose screens are screenshot under Xvfb and probed. No run may draw a sprite's initials
-// or a missing sprite (the renderer counts both); on the board, every cell's four corners show
-// the same tile colour and neighbouring cells differ (tiles aligned with the pieces), and a
-// piece sits on every cell centre; the goal counts contrast with their badge.
+// the start scene, the map, the level start screen, a level at its start and in mid-cascade,
+// and the win, continue and lose screens are screenshot under Xvfb and probed. No run may draw
+// a sprite's initials or a missing sprite (the renderer counts both); on the board, every
+// cell's four corners show the same tile colour and neighbouring cells differ (tiles aligned
+// with the pieces), and a piece sits on every cell centre; the goal counts contrast with their
+// badge.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -250,6 +252,23 @@ TEST_P(WindowArtE2E, TheMapFitsItsPagesColumnsCountersAndTabsToTheWindow) {
         // The tab bar spans the window's bottom edge and fits its width.
         EXPECT_TRUE(barBlue(pixel(side * (canvasW / 2 - 12), -640 + 74))) << "side " << side;
     }
+}
+
+TEST_P(WindowArtE2E, TheLevelStartScreenShowsItsGoalsAndBoostersWithArtAndNoPlaceholders) {
+    const ScratchDir returning = ReturningPlayerDir(7);
+    WindowGame game(GetParam(), returning, "");
+    game.Ask("wait 3.5");
+    ASSERT_EQ(game.Ask("click Canvas/Pages/Content/MainPage/StartRoot/StartBtn"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("StartLayer", 5));
+    game.Ask("wait 0.5");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/StartLayer/bg/tools/tool0"), WindowGame::kOk);
+    game.Ask("wait 0.3");
+    ASSERT_TRUE(game.Shot(Shot("start_layer")));
+    if (const char* keep = std::getenv("MATCH3_KEEP_SHOTS"))
+        fs::copy_file(Shot("start_layer"),
+                      fs::path(keep) / ("start_layer_" + SizeName(GetParam()) + ".png"),
+                      fs::copy_options::overwrite_existing);
+    game.ExpectNoPlaceholders("level start screen");
 }
 
 TEST_P(WindowArtE2E, TheTutorialDarkensTheBoardButTheCellsItShows) {

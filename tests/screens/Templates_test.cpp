@@ -11,7 +11,10 @@ TEST_F(ScreensTest, TheEndOfLevelTemplatesOpenWithoutAnError) {
         "UI/layer/OutOfMove",        "UI/layer/FuhuoLayer",   "UI/layer/LoseLayer",
         "UI/layer/WinLayer2",        "UI/layer/ShopLayer",    "game_prefabs/logoAnim",
         "game_prefabs/FireWork",     "game_prefabs/Add5Step", "game_prefabs/Add3Step",
-        "game_prefabs/dronekPrefab", "target/Image"};
+        "game_prefabs/dronekPrefab", "target/Image",          "UI/layer/StartLayer",
+        "UI/layer/MoreLives",        "UI/layer/ComingSoon",   "UI/layer/BoosterLayer",
+        "UI/layer/QuitLayer",        "UI/widgets/LifeBar",    "UI/widgets/SettingCtrl",
+        "UI/widgets/SettingPage"};
     for (const char* path : paths) {
         engine::Node* n = engine.Resources().Instantiate(path, core::GameGlobals::UIRoot.Get());
         ASSERT_TRUE(n) << path;
