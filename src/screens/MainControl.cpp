@@ -27,6 +27,7 @@
 #include "level/GameControl.h"
 #include "platform/RemoteConfigData.h"
 #include "screens/MapRules.h"
+#include "screens/StartLayer.h"
 
 namespace screens {
 
@@ -268,7 +269,10 @@ void MainControl::OnStartClick() {
     if (returning_) return;
     core::AudioManager::Instance().PlaySoundAndVibrate("button");
     const bool beyondLast = core::GameConfig::Instance().MaxLevel < GameGlobals::CurrentLevel;
-    Open(beyondLast ? "UI/layer/ComingSoon" : "UI/layer/StartLayer");
+    if (beyondLast)
+        Open("UI/layer/ComingSoon");
+    else
+        StartLayer::Open(core::SaveManager::Instance().GetWalletData().curLevel);
 }
 
 void MainControl::OnCoinClick() {
@@ -364,7 +368,7 @@ void MainControl::OnGetReward(const std::any& payload) {
         if (config->lives == 1)
             core::LivesManager::Instance().AddLives(1);
         else
-            core::LivesManager::Instance().RefillLives();
+            core::LivesManager::Instance().FillLives();
         core::SaveManager::Instance().RequestSave();
     }
     E().scheduler.Start(this, RewardFlyRoutine(*config));
@@ -376,7 +380,7 @@ void MainControl::OnFlyLives(const std::any& payload) {
     if (*n == 1)
         core::LivesManager::Instance().AddLives(1);
     else
-        core::LivesManager::Instance().RefillLives();
+        core::LivesManager::Instance().FillLives();
     core::SaveManager::Instance().RequestSave();
     FlyLivesBadge(*n);
 }
