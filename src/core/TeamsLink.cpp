@@ -17,17 +17,22 @@ std::string StandInGoogleId() {
 int StandInTeamId() {
     return 0;
 }
+void StandInUpdateLevel(int) {
+    GameLog::Log("UpdateLevel: this build has no backend client yet");
+}
 
 }  // namespace
 
 std::function<void()> TeamsLink::ContinueNet = StandInContinueNet;
 std::function<std::string()> TeamsLink::UserGoogleId = StandInGoogleId;
 std::function<int()> TeamsLink::UserTeamId = StandInTeamId;
+std::function<void(int)> TeamsLink::UpdateLevel = StandInUpdateLevel;
 
 void TeamsLink::UseStandIns() {
     ContinueNet = StandInContinueNet;
     UserGoogleId = StandInGoogleId;
     UserTeamId = StandInTeamId;
+    UpdateLevel = StandInUpdateLevel;
 }
 
 }  // namespace core

@@ -17,6 +17,8 @@ struct TeamsLink {
     // UserConfigStore::GetUserInfo(): the player's backend id (googleId) and team id (0: none).
     static std::function<std::string()> UserGoogleId;
     static std::function<int()> UserTeamId;
+    // TeamManager::UpdateLevel: reports a won level to the backend; no answer is awaited.
+    static std::function<void(int)> UpdateLevel;
 
     // Puts the stand-ins back (tests that replaced a hook).
     static void UseStandIns();
