@@ -4,6 +4,8 @@
 #include "screens/FuhuoLayer.h"
 #include "screens/LoseLayer.h"
 #include "screens/OutOfMove.h"
+#include "screens/PurchaseComplete.h"
+#include "screens/QuitLayer.h"
 #include "screens/WinLayer2.h"
 
 namespace screens {
@@ -13,6 +15,8 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<FuhuoLayer>("FuhuoLayer");
     r.Register<LoseLayer>("LoseLayer");
     r.Register<WinLayer2>("WinLayer2");
+    r.Register<QuitLayer>("QuitLayer");
+    r.Register<PurchaseComplete>("PurchaseComplete");
 }
 
 }  // namespace screens
