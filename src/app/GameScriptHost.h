@@ -31,6 +31,7 @@ public:
     SwapAnswer Swap(int x, int y, SwapDir dir) override;
     std::string Tap(int x, int y) override;
     std::string Click(const std::string& path) override;
+    std::string Open(const std::string& path) override;
     std::string Screenshot(const std::string& file) override;
     nlohmann::json Board() override;
     nlohmann::json State() override;
