@@ -224,27 +224,27 @@ TEST_P(WindowArtE2E, ALevelAtItsStartAndInMidCascadeKeepsTheBoardAlignedAndTheCo
 }
 
 TEST_P(WindowArtE2E, TheWinScreenShowsArtAndNoPlaceholders) {
-    // Level 1 with its continue alone, and a level with the double-coin offer and the streak.
-    for (int number : {1, 32}) {
-        SCOPED_TRACE("level " + std::to_string(number));
-        const ScratchDir dir = FreshDataDir();
-        WindowGame game(GetParam(), dir,
-                        "--level " + std::to_string(number) + " --resources '" +
-                            LevelOverride(dir, 5, 3, number).string() + "'");
-        game.Ask("wait 3");
-        for (int i = 0; i < 5 && !game.Ask("state")["won"].get<bool>(); ++i) {
-            game.PlayOneMove();
-            game.Ask("wait 2");
-        }
-        ASSERT_TRUE(game.WaitFor("WinLayer2", 40));
-        game.Ask("wait 5");
-        const std::string name = "win" + std::to_string(number);
-        ASSERT_TRUE(game.Shot(Shot(name)));
-        game.ExpectNoPlaceholders("harvest and win screen");
-        Picture shot(Shot(name));
-        ASSERT_TRUE(shot.Ok());
-        EXPECT_GE(shot.DistinctColours(), 200u);
+    // A level with all of it: the coins, the double-coin offer, the continue and the streak.
+    const int number = 32;
+    const ScratchDir dir = FreshDataDir();
+    WindowGame game(GetParam(), dir,
+                    "--level " + std::to_string(number) + " --resources '" +
+                        LevelOverride(dir, 5, 3, number).string() + "'");
+    game.Ask("wait 3");
+    for (int i = 0; i < 5 && !game.Ask("state")["won"].get<bool>(); ++i) {
+        game.PlayOneMove();
+        game.Ask("wait 2");
     }
+    // The skip panel ends the harvest at once.
+    game.Ask("wait 1");
+    game.Ask("click Canvas/TouchPanel");
+    ASSERT_TRUE(game.WaitFor("WinLayer2", 40));
+    game.Ask("wait 5");
+    ASSERT_TRUE(game.Shot(Shot("win")));
+    game.ExpectNoPlaceholders("harvest and win screen");
+    Picture shot(Shot("win"));
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_GE(shot.DistinctColours(), 200u);
 }
 
 TEST_P(WindowArtE2E, TheContinueAndLoseScreensShowArtAndNoPlaceholders) {
