@@ -110,6 +110,16 @@ std::string GameScriptHost::Tool(int n) {
     return "";
 }
 
+std::string GameScriptHost::Open(const std::string& path) {
+    engine::Scene* scene = engine_.scenes.Active();
+    engine::Node* root = scene ? scene->Find("Canvas/UIRoot") : nullptr;
+    if (!root) return "no Canvas/UIRoot to open '" + path + "' under";
+    if (!engine_.Resources().Instantiate(path, root))
+        return "'" + path + "' did not open: " + engine_.Resources().LastError();
+    Frame();
+    return "";
+}
+
 std::string GameScriptHost::Screenshot(const std::string& file) {
     if (!screenshot) return "screenshots need the window build";
     return screenshot(file);

@@ -34,6 +34,7 @@ public:
     std::string Tap(int x, int y) override;
     std::string Click(const std::string& path) override;
     std::string Tool(int n) override;
+    std::string Open(const std::string& path) override;
     std::string Screenshot(const std::string& file) override;
     nlohmann::json Board() override;
     nlohmann::json State() override;

@@ -86,6 +86,10 @@ StepResult RunStep(ScriptHost& host, std::string_view line) {
         if (argc != 1) return usage("click NODE/PATH");
         return {Done(host.Click(w[1]))};
     }
+    if (step == "open") {
+        if (argc != 1) return usage("open TEMPLATE");
+        return {Done(host.Open(w[1]))};
+    }
     if (step == "screenshot") {
         if (argc != 1) return usage("screenshot FILE");
         return {Done(host.Screenshot(w[1]))};

@@ -1,6 +1,7 @@
 #pragma once
 // The headless program's script language, one step per line, one JSON answer line per step:
-//   wait SECONDS | swap X Y left|right|up|down | tap X Y | tool N | click NODE/PATH
+//   wait SECONDS | swap X Y left|right|up|down | tap X Y | tool N | click NODE/PATH |
+//   open TEMPLATE
 //   board | state | tree | cell X Y | screenshot FILE | drawn | quit
 // Blank lines and lines starting with '#' are skipped. A bad step answers an error line
 // ({"error": "..."}) and the script goes on. A swap answers whether the game took it:
@@ -35,6 +36,11 @@ public:
     virtual std::string Click(const std::string& path) = 0;
     // A press of in-level tool button N (0 hammer, 1 glove, 2 cannon, 3 dice).
     virtual std::string Tool(int n) = 0;
+    // A screen template ("UI/layer/QuitLayer") built under the open scene's "Canvas/UIRoot",
+    // as the game opens its screens: for screens a script can't reach by clicks yet.
+    virtual std::string Open(const std::string& path) {
+        return "this host opens no screens (" + path + ")";
+    }
     virtual std::string Screenshot(const std::string& file) = 0;
     virtual nlohmann::json Board() = 0;
     virtual nlohmann::json State() = 0;

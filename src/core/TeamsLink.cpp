@@ -20,6 +20,9 @@ int StandInTeamId() {
 int StandInUnusedHelps() {
     return 0;
 }
+void StandInUpdateLevel(int) {
+    GameLog::Log("UpdateLevel: this build has no backend client yet");
+}
 
 }  // namespace
 
@@ -27,12 +30,14 @@ std::function<void()> TeamsLink::ContinueNet = StandInContinueNet;
 std::function<std::string()> TeamsLink::UserGoogleId = StandInGoogleId;
 std::function<int()> TeamsLink::UserTeamId = StandInTeamId;
 std::function<int()> TeamsLink::CountUnusedHelps = StandInUnusedHelps;
+std::function<void(int)> TeamsLink::UpdateLevel = StandInUpdateLevel;
 
 void TeamsLink::UseStandIns() {
     ContinueNet = StandInContinueNet;
     UserGoogleId = StandInGoogleId;
     UserTeamId = StandInTeamId;
     CountUnusedHelps = StandInUnusedHelps;
+    UpdateLevel = StandInUpdateLevel;
 }
 
 }  // namespace core

@@ -19,6 +19,8 @@ struct TeamsLink {
     static std::function<int()> UserTeamId;
     // UserConfigStore::CountUnusedHelps(): lives received from team-mates and not yet claimed.
     static std::function<int()> CountUnusedHelps;
+    // TeamManager::UpdateLevel: reports a won level to the backend; no answer is awaited.
+    static std::function<void(int)> UpdateLevel;
 
     // Puts the stand-ins back (tests that replaced a hook).
     static void UseStandIns();

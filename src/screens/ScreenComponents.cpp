@@ -20,6 +20,8 @@
 #include "screens/SettingCtrl.h"
 #include "screens/SettingPage.h"
 #include "screens/StartLayer.h"
+#include "screens/PurchaseComplete.h"
+#include "screens/QuitLayer.h"
 #include "screens/WinLayer2.h"
 
 namespace screens {
@@ -45,6 +47,8 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<DifficultyImage>("DifficultyImage");
     r.Register<DifficultyText>("DifficultyText");
     r.Register<DifficultRewardCtrl>("DifficultRewardCtrl");
+    r.Register<QuitLayer>("QuitLayer");
+    r.Register<PurchaseComplete>("PurchaseComplete");
 }
 
 }  // namespace screens

@@ -42,6 +42,8 @@ TEST(LevelEndE2E, TheFirstLevelPlayedToItsEndOpensTheWinOrTheContinueScreen) {
     state = game.Ask("state");
     EXPECT_GE(state["coins"].get<int>(), coins + 10);
     EXPECT_EQ(state["moves"], 0);
+    // The continue button opens once the coins have counted up.
+    game.Ask("wait 2");
     EXPECT_EQ(game.Ask("click Canvas/UIRoot/WinLayer2/bg/m_continueObj"),
               (nlohmann::json{{"ok", true}}));
     game.Ask("wait 1");

@@ -46,10 +46,13 @@ TEST(SeedE2E, TheNextLevelOfARunDrawsItsOwnBoard) {
     ASSERT_TRUE(won) << "no seed tried wins level 1";
     Conversation& game = *won;
     // Through the win screen and the map to level 2, in the same run.
+    // The continue button opens once the coins have counted up.
     bool continued = false;
     for (int s = 0; s < 30 && !continued; ++s) {
         game.Ask("wait 1");
-        continued = game.Ask("click Canvas/UIRoot/WinLayer2/bg/m_continueObj").contains("ok");
+        game.Ask("click Canvas/UIRoot/WinLayer2/bg/m_continueObj");
+        game.Ask("wait 1");
+        continued = game.Ask("state")["scene"] == "MainScene";
     }
     ASSERT_TRUE(continued) << "the win screen's continue";
     // The coins fly in and the map's input waits for them.

@@ -1,10 +1,10 @@
 // The game's look in the window, as a player sees it at a 9:16 and a narrow 9:20 phone size:
 // the start scene, the map, the level start screen, a level at its start and in mid-cascade,
-// and the win, continue and lose screens are screenshot under Xvfb and probed. No run may draw
-// a sprite's initials or a missing sprite (the renderer counts both); on the board, every
-// cell's four corners show the same tile colour and neighbouring cells differ (tiles aligned
-// with the pieces), and a piece sits on every cell centre; the goal counts contrast with their
-// badge.
+// and the win, out-of-moves, continue, lose, quit and reward-received screens are screenshot
+// under Xvfb and probed. No run may draw a sprite's initials or a missing sprite (the renderer
+// counts both); on the board, every cell's four corners show the same tile colour and
+// neighbouring cells differ (tiles aligned with the pieces), and a piece sits on every cell
+// centre; the goal counts contrast with their badge.
 
 #include <gtest/gtest.h>
 
@@ -44,14 +44,15 @@ fs::path NoTutorial(const fs::path& dir) {
     return dir / "res";
 }
 
-// The same with level 1's other goals and moves, so the end screens come after a move or two.
-fs::path LevelOverride(const fs::path& dir, int moves, int redGoal) {
+// The same with level 1's board and other goals and moves as level `number`, so the end screens
+// of that level come after a move or two.
+fs::path LevelOverride(const fs::path& dir, int moves, int redGoal, int number = 1) {
     std::ifstream in(fs::path(MATCH3_RESOURCES_DIR) / "maps/map1.json");
     nlohmann::json level = nlohmann::json::parse(in);
     level["move"] = moves;
     level["targets"] = nlohmann::json::array({{{"type", 1}, {"num", redGoal}}});
     fs::create_directories(dir / "res/maps");
-    std::ofstream(dir / "res/maps/map1.json") << level.dump();
+    std::ofstream(dir / "res/maps" / ("map" + std::to_string(number) + ".json")) << level.dump();
     return NoTutorial(dir);
 }
 
@@ -312,18 +313,27 @@ TEST_P(WindowArtE2E, ALevelAtItsStartAndInMidCascadeKeepsTheBoardAlignedAndTheCo
 }
 
 TEST_P(WindowArtE2E, TheWinScreenShowsArtAndNoPlaceholders) {
+    // A level with all of it: the coins, the double-coin offer, the continue and the streak.
+    const int number = 32;
     const ScratchDir dir = FreshDataDir();
     WindowGame game(GetParam(), dir,
-                    "--level 1 --resources '" + LevelOverride(dir, 5, 3).string() + "'");
+                    "--level " + std::to_string(number) + " --resources '" +
+                        LevelOverride(dir, 5, 3, number).string() + "'");
     game.Ask("wait 3");
     for (int i = 0; i < 5 && !game.Ask("state")["won"].get<bool>(); ++i) {
         game.PlayOneMove();
         game.Ask("wait 2");
     }
+    // The skip panel ends the harvest at once.
+    game.Ask("wait 1");
+    game.Ask("click Canvas/TouchPanel");
     ASSERT_TRUE(game.WaitFor("WinLayer2", 40));
-    game.Ask("wait 1.5");
+    game.Ask("wait 5");
     ASSERT_TRUE(game.Shot(Shot("win")));
     game.ExpectNoPlaceholders("harvest and win screen");
+    Picture shot(Shot("win"));
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_GE(shot.DistinctColours(), 200u);
 }
 
 TEST_P(WindowArtE2E, TheContinueAndLoseScreensShowArtAndNoPlaceholders) {
@@ -332,6 +342,9 @@ TEST_P(WindowArtE2E, TheContinueAndLoseScreensShowArtAndNoPlaceholders) {
                     "--level 1 --resources '" + LevelOverride(dir, 1, 99).string() + "'");
     game.Ask("wait 3");
     game.PlayOneMove();
+    ASSERT_TRUE(game.WaitFor("OutOfMove", 20));
+    game.Ask("wait 0.6");
+    ASSERT_TRUE(game.Shot(Shot("outofmoves")));
     ASSERT_TRUE(game.WaitFor("FuhuoLayer", 20));
     game.Ask("wait 1");
     ASSERT_TRUE(game.Shot(Shot("continue")));
@@ -340,6 +353,27 @@ TEST_P(WindowArtE2E, TheContinueAndLoseScreensShowArtAndNoPlaceholders) {
     game.Ask("wait 1");
     ASSERT_TRUE(game.Shot(Shot("lose")));
     game.ExpectNoPlaceholders("continue and lose screens");
+}
+
+TEST_P(WindowArtE2E, TheQuitAndRewardReceivedScreensShowArtAndNoPlaceholders) {
+    const ScratchDir dir = FreshDataDir();
+    WindowGame game(GetParam(), dir, "--level 1");
+    game.Ask("wait 3");
+    ASSERT_EQ(game.Ask("open UI/layer/QuitLayer"), WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("quit")));
+    // A new player has nothing to lose: the first quit gives the level up.
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/QuitLayer/bg/m_quitBtn"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("LoseLayer", 5));
+    ASSERT_EQ(game.Ask("open UI/layer/PurchaseComplete"), WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("reward")));
+    game.ExpectNoPlaceholders("quit and reward-received screens");
+    for (const char* name : {"quit", "reward"}) {
+        Picture shot(Shot(name));
+        ASSERT_TRUE(shot.Ok()) << name;
+        EXPECT_EQ(shot.W(), GetParam().w);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, WindowArtE2E, ::testing::ValuesIn(kSizes),

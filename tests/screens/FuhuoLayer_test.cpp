@@ -3,13 +3,18 @@
 #include <map>
 
 #include "ScreensTest.h"
+#include "core/EventCenter.h"
+#include "core/EventNames.h"
+#include "core/GameConfig.h"
 #include "core/SaveManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/FuhuoLayer.h"
 #include "screens/LoseLayer.h"
 
 using namespace screens::test;
 using screens::FuhuoLayer;
+using screens::LevelScreens;
 
 namespace {
 
@@ -119,7 +124,7 @@ TEST_F(ScreensTest, TheVideoContinueGivesThreeMovesOnceTheAdWasWatchedToItsEnd) 
     LoseTheMoves();
     screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
     ASSERT_TRUE(screen);
-    EXPECT_FALSE(screen->m_freeBtn->node().ActiveSelf());
+    EXPECT_FALSE(screen->m_freeBtn->node().ActiveInHierarchy());
     EXPECT_EQ(screen->textPrice->text, "900");
     EXPECT_EQ(errors, 0);
 }
@@ -253,7 +258,84 @@ TEST_F(ScreensTest, GivingUpWarnsWhatWouldBeLostThenOpensTheLoseScreen) {
     }
 
     // Back to the map.
-    Click(ScreenOf<screens::LoseLayer>("LoseLayer")->m_backBtn->GetNode());
+    Click(ScreenOf<screens::LoseLayer>("LoseLayer")->closeBtn->GetNode());
     engine.Run(1);
     EXPECT_EQ(engine.scenes.ActiveName(), "MainScene");
+}
+
+TEST_F(ScreensTest, TheContinuePriceAndTheExtraMovesBadgeFollowTheLevelsCounters) {
+    struct Case {
+        int bought, videoUsed, fails;
+        const char* price;
+        const char* badge;  // of the moves icon once any flight has landed
+        bool video;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "900", "ui/add_step5", true},   {1, 0, 3, "1900", "ui/add_step5", true},
+        {2, 1, 0, "2900", "ui/add_step5", false}, {3, 0, 0, "3900", "ui/add_step5", true},
+        {4, 0, 0, "4900", "ui/add_step5", true},  {6, 0, 0, "4900", "ui/add_step5", true},
+        {0, 0, 4, "900", "ui/add_step10", true},  {2, 0, 5, "2900", "ui/add_step15", true},
+        {0, 0, 8, "900", "ui/add_step30", true},  {1, 0, 12, "1900", "ui/add_step30", true},
+    };
+    ASSERT_TRUE(Start(kBoard));
+    auto& progress = core::SaveManager::Instance().GetGameProgress();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bought) + " bought, " + std::to_string(c.fails) + " fails");
+        progress.levelFailCount = c.fails;
+        engine::Node* root = core::GameGlobals::UIRoot.Get();
+        for (size_t i = 0; i < root->ChildCount(); ++i)
+            root->Child(i)->Destroy();
+        engine.Frame(0);
+        LevelScreens().OpenFuhuoLayer({}, c.bought, c.videoUsed);
+        auto* screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->textPrice->text, c.price);
+        EXPECT_EQ(screen->m_freeBtn->node().ActiveInHierarchy(), c.video);
+        if (!c.video) {
+            EXPECT_NEAR(screen->m_playBtn->node().Parent()->localPosition.y, FuhuoLayer::kPayAloneY,
+                        0.01);
+        }
+        // Without a bought continue the badge flies in from above.
+        engine.Run(0.7);
+        EXPECT_EQ(screen->node().Find("AddStepFly") != nullptr, c.fails >= 4 && c.bought == 0);
+        engine.Run(1.2);
+        EXPECT_FALSE(screen->node().Find("AddStepFly"));
+        EXPECT_EQ(screen->m_iconImage2->GetComponent<engine::Image>()->sprite, c.badge);
+        // The bonus specials beside the moves.
+        EXPECT_EQ(screen->m_iconImage1->ActiveSelf(), c.bought >= 2);
+        EXPECT_EQ(screen->m_iconImage3->ActiveSelf(), c.bought >= 1);
+    }
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(ScreensTest, FromThePassLevelTheContinueScreenOffersTheGoldPassWhichBuysAContinue) {
+    const int passLevel = core::GameConfig::Instance().OpenGloryPass;
+    ASSERT_TRUE(Start(kBoard, passLevel));
+    LoseTheMoves();
+    auto* screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
+    ASSERT_TRUE(screen);
+    engine.Run(0.8);
+    ASSERT_TRUE(screen->m_gloryPanel->ActiveInHierarchy());
+    Click(screen->m_gloryPanel->Find("PassBtn"));
+    engine.Run(0.3);
+    EXPECT_TRUE(Overlay("BuyPassLayer"));
+    EXPECT_FALSE(screen->node().ActiveSelf()) << "hidden under the pass purchase";
+
+    const int coins = core::SaveManager::Instance().GetWalletData().coin;
+    core::EventCenter::Instance().Dispatch(core::events::BuyGloryPass);
+    core::EventCenter::Instance().Dispatch(core::events::BuyGloryPass);
+    engine.Run(1.2);
+    EXPECT_FALSE(Screen("FuhuoLayer"));
+    EXPECT_EQ(gc->m_moveNum, 5) << "a continue, once";
+    EXPECT_EQ(gc->m_reviveCount, 1);
+    EXPECT_EQ(core::SaveManager::Instance().GetWalletData().coin, coins) << "at no coin cost";
+
+    // Once the pass is bought the offer is gone.
+    core::SaveManager::Instance().GetGloryData().buyGoldPass = true;
+    LoseTheMoves();
+    screen = ScreenOf<FuhuoLayer>("FuhuoLayer");
+    ASSERT_TRUE(screen);
+    engine.Run(0.8);
+    EXPECT_FALSE(screen->m_gloryPanel->ActiveSelf());
+    EXPECT_EQ(errors, 0);
 }

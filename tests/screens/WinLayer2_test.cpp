@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ScreensTest.h"
+#include "core/GameConfig.h"
 #include "core/SaveManager.h"
+#include "core/TeamsLink.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/LevelEnd.h"
 #include "level/TouchSwap.h"
@@ -127,32 +130,125 @@ TEST_F(ScreensTest, TheHarvestEndsAtATapOnTheSkipPanel) {
     }
 }
 
-TEST_F(ScreensTest, TheWinScreenCountsTheCoinsUpOffersToDoubleThemAndLeavesForTheMap) {
-    ASSERT_TRUE(Start(kPlain));
+// The win screen of a level played under `number`, its coins booked: 40 and 5 moves left.
+screens::WinLayer2* OpenWin(ScreensTest& t, int number) {
+    if (!t.Start(kPlain, number)) return nullptr;
+    t.gc->m_levelCoins = 40;
+    t.gc->m_moveNum = 5;
+    level::ShowWinLayer(*t.gc);
+    return t.ScreenOf<screens::WinLayer2>("WinLayer2");
+}
+
+TEST_F(ScreensTest, TheWinScreenCountsTheCoinsUpThenShowsTheOfferAndTheStreakByLevel) {
+    const int streakLevel = core::GameConfig::Instance().OpenWinLevel;
+    ASSERT_GT(streakLevel, screens::WinLayer2::DoubleLevel);
+    struct Case {
+        int level;
+        bool offer, streak;
+        float glowY;
+        int streakBefore, streakAfter;
+    };
+    const Case cases[] = {
+        {9, false, false, 60, 1, 1},
+        {10, true, false, 80, 1, 1},
+        {streakLevel, true, true, 130, 1, 2},
+        {streakLevel + 1, true, true, 130, 3, 3},
+    };
     auto& save = core::SaveManager::Instance();
-    save.GetGameProgress().levelFailCount = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        save.GetSingleData().winCount = c.streakBefore;
+        save.GetGameProgress().levelFailCount = 3;
+        const int coinsBefore = save.GetWalletData().coin;
+        auto* win = OpenWin(*this, c.level);
+        ASSERT_TRUE(win);
+        EXPECT_EQ(core::GameGlobals::WinCoins, 40 + 5 * 2);
+        const double opened = Now();
+        engine.Run(0.5);
+        EXPECT_EQ(save.GetGameProgress().levelFailCount, 0) << "the run of losses is over";
+        EXPECT_FALSE(win->m_continueObj->ActiveSelf()) << "it pops in after the count-up";
+        // The streak box's effect shows while the bar fills, when the streak can still rise.
+        engine.Run(2.1);
+        EXPECT_EQ(win->m_box->node().Find("RewardIn") != nullptr, c.streak && c.streakBefore < 3);
+
+        // A tap before the button is open does nothing.
+        ASSERT_TRUE(RunUntil([&] { return win->m_continueObj->ActiveSelf(); }, 5));
+        EXPECT_EQ(win->m_numText->text, "x50");
+        EXPECT_TRUE(win->locked);
+        win->OnPointerClick();
+        engine.Run(0.2);
+        EXPECT_TRUE(Screen("WinLayer2")) << "ignored while locked";
+        ASSERT_TRUE(RunUntil([&] { return !win->locked; }, 2));
+        // 1.2 s before the count, the count, 0.6 s, the offer and 0.6 s, the button and 0.6 s.
+        const double count = 49 * engine::Engine::kStep + 0.1;
+        EXPECT_NEAR(Now() - opened, 1.2 + count + 0.6 * (c.offer ? 3 : 2), 0.15);
+
+        EXPECT_EQ(win->m_doubleBg->ActiveSelf(), c.offer);
+        EXPECT_NEAR(win->m_guangObj->localPosition.y, c.glowY, 0.01);
+        EXPECT_EQ(win->m_panel->ActiveSelf(), c.streak);
+        if (c.streak) {
+            EXPECT_NEAR(win->m_panel->localPosition.y, -5, 0.01);
+            EXPECT_NEAR(win->m_doubleBg->localPosition.y, -220, 0.01);
+            EXPECT_NEAR(win->m_continueObj->localPosition.y, -373, 0.01);
+            EXPECT_EQ(win->m_numImage->text, std::to_string(c.streakAfter) + "/3");
+            EXPECT_EQ(win->m_box->sprite, win->m_boxSps[static_cast<size_t>(c.streakAfter)]);
+        }
+        EXPECT_EQ(save.GetSingleData().winCount, c.streakAfter);
+        EXPECT_EQ(save.GetWalletData().coin, coinsBefore + 50) << "the level booked them";
+
+        Click(win->m_continueObj.Get());
+        engine.Run(1);
+        EXPECT_EQ(engine.scenes.Active()->Name(), "MainScene");
+    }
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(ScreensTest, AWatchedDoubleCoinVideoAddsTheCoinsOnceAndLeavesForTheMapByItself) {
+    auto& save = core::SaveManager::Instance();
     const int coinsBefore = save.GetWalletData().coin;
-    gc->m_levelCoins = 40;
-    gc->m_moveNum = 5;
-    level::ShowWinLayer(*gc);
-    EXPECT_EQ(core::GameGlobals::WinCoins, 40 + 5 * 2);
-    auto* win = ScreenOf<screens::WinLayer2>("WinLayer2");
+    auto* win = OpenWin(*this, screens::WinLayer2::DoubleLevel);
     ASSERT_TRUE(win);
-    engine.Run(1.5);
-    EXPECT_EQ(save.GetGameProgress().levelFailCount, 0) << "the run of losses is over";
-    EXPECT_EQ(win->m_numText->text, "x50");
+    ASSERT_TRUE(RunUntil([&] { return !win->locked; }, 6));
+    EXPECT_EQ(save.GetWalletData().coin, coinsBefore + 50);
 
-    // A watched video doubles the coins once.
     win->m_videoButton->VideoSuccess();
     win->m_videoButton->VideoSuccess();
-    engine.Run(1.5);
-    EXPECT_EQ(core::GameGlobals::WinCoins, 100);
-    EXPECT_EQ(save.GetWalletData().coin, coinsBefore + 100);
+    EXPECT_TRUE(win->doubled);
+    EXPECT_TRUE(win->locked);
+    EXPECT_FALSE(win->m_videoButton->node().GetComponent<engine::Button>()->interactable);
+    win->OnPointerClick();
+    engine.Run(0.3);
+    EXPECT_EQ(core::GameGlobals::WinCoins, 50) << "the coins are added after the pop-out";
+    engine.Run(0.5);
+    EXPECT_EQ(core::GameGlobals::WinCoins, 100) << "the map's flight shows the doubled coins";
+    EXPECT_EQ(save.GetWalletData().coin, coinsBefore + 100) << "doubled once";
+    EXPECT_FALSE(win->m_continueObj->ActiveSelf());
+    engine.Run(1.2);
     EXPECT_EQ(win->m_numText->text, "x100");
-
-    Click(win->m_continueBtn->GetNode());
-    engine.Run(1);
+    EXPECT_TRUE(Screen("WinLayer2")) << "the count shows for 1.2 s";
+    engine.Run(1.5);
     EXPECT_EQ(engine.scenes.Active()->Name(), "MainScene");
+    EXPECT_EQ(save.GetWalletData().coin, coinsBefore + 100);
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(ScreensTest, TheWinScreenReportsLevelsFrom15To3400OutsideTheDebugMode) {
+    std::vector<int> reported;
+    core::TeamsLink::UpdateLevel = [&](int level) { reported.push_back(level); };
+    struct Case {
+        int level;
+        bool debug;
+    };
+    const Case cases[] = {{14, false}, {15, false}, {16, true}, {3400, false}, {3401, false}};
+    for (const Case& c : cases) {
+        core::GameGlobals::DebugMode = c.debug;
+        ASSERT_TRUE(OpenWin(*this, c.level));
+        engine.Run(0.1);
+    }
+    core::GameGlobals::DebugMode = false;
+    core::TeamsLink::UseStandIns();
+    EXPECT_EQ(reported, (std::vector<int>{15, 3400}));
+    EXPECT_TRUE(Logged("UpdateLevel 15"));
 }
 
 TEST_F(ScreensTest, TheSaveHoldsTheWinsCoinsOnceAndTheWatchedDoublingOnce) {
@@ -163,11 +259,12 @@ TEST_F(ScreensTest, TheSaveHoldsTheWinsCoinsOnceAndTheWatchedDoublingOnce) {
     };
     const Case cases[] = {{"the game ends on the win screen", false, 1},
                           {"the doubling is watched, then the game ends", true, 2}};
+    int number = screens::WinLayer2::DoubleLevel;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MapData level = LevelFromPicture(kPlain);
         level.move = 2;
-        ASSERT_TRUE(Start(level));
+        ASSERT_TRUE(Start(level, number++));
         if (!platform::AdsManager::Instance().HasRewardAd()) {
             ASSERT_TRUE(LoadAds());
         }
@@ -181,13 +278,15 @@ TEST_F(ScreensTest, TheSaveHoldsTheWinsCoinsOnceAndTheWatchedDoublingOnce) {
         auto* win = ScreenOf<screens::WinLayer2>("WinLayer2");
         ASSERT_TRUE(win);
         if (c.watch) {
+            ASSERT_TRUE(RunUntil([&] { return !win->locked; }, 6));
             Click(win->m_videoButton->GetNode());
             ASSERT_TRUE(Ad());
             engine.Run(5.5);
             EXPECT_FALSE(Ad());
-            EXPECT_FALSE(win->m_doubleBg->ActiveSelf()) << "offered once";
+            EXPECT_TRUE(win->doubled);
+            engine.Run(0.5);
             win->VideoSuccess();
-            EXPECT_EQ(core::GameGlobals::WinCoins, 2 * coins);
+            EXPECT_EQ(core::GameGlobals::WinCoins, 2 * coins) << "doubled once";
         }
         engine.Run(0.5);
         EXPECT_EQ(save.GetWalletData().coin, coinsBefore + c.factor * coins);
