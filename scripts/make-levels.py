@@ -12,6 +12,11 @@ A level may also name creator keys that bring kinds in ("spawns": (key, weight))
 rules on its top cells ("setup": (x, y, rule, count)), cages ("cages": (x, y, hits)), exit
 cells ("exits") and jelly ducks ("ducks", by their top-left cell).
 
+Obstacles are drawn in more pictures of the board's size: "obstacles" with the letters of
+OBSTACLES, "cups" and "ice" with a digit per cell for its cupboard or ice group, "covers" with
+'~' for rubber and '^' for a roof. Rulers are listed ("rulers": (x, y, direction, length,
+steel) from the head cell; direction 1 left, 2 right, 3 up, 4 down).
+
 Usage: scripts/make-levels.py [FIRST-LAST]   (default: every level defined here)
 """
 import json
@@ -51,6 +56,16 @@ PIECES = {
     "p": ("objBoxes", 0, 5, 0, ""),
 }
 FLOORS = {"g": (0, 1), "G": (0, 2), "f": (2, 2), "o": (1, 0)}
+# letter -> (kind, type, level) of objObstacles
+OBSTACLES = {
+    "b": (0, 1, 1), "B": (0, 1, 2), "x": (0, 1, 3),  # boxes of one to three hits
+    "r": (0, 2, 1), "y": (0, 3, 1), "u": (0, 4, 1), "e": (0, 5, 1), "p": (0, 6, 1),  # colour boxes
+    "R": (0, 2, 2), "Y": (0, 3, 2), "U": (0, 4, 2), "E": (0, 5, 2), "P": (0, 6, 2),
+    "s": (2, 0, 1), "S": (2, 0, 2),  # stones
+    "t": (1, 1, 0), "k": (1, 2, 0),  # toaster, cookie box
+    "m": (14, 2, 1),  # a macaroon on a straight piece of track
+}
+COVERS = {"~": 0, "^": 2}
 
 
 def full_outline(w, h):
@@ -125,6 +140,23 @@ def build(design):
             if ch in FLOORS:
                 kind, level = FLOORS[ch]
                 layers["objFloor"].append(obj(kind, 0, level, "", x, y))
+    def cells(name):
+        for r, row in enumerate(design.get(name, [])):
+            assert len(row) == w, (name, design)
+            for x, ch in enumerate(row):
+                if ch != " " and ch != ".":
+                    yield x, h - 1 - r, ch
+    for x, y, ch in cells("obstacles"):
+        kind, typ, level = OBSTACLES[ch]
+        layers["objObstacles"].append(obj(kind, typ, level, "", x, y))
+    for x, y, ch in cells("cups"):
+        layers["objObstacles"].append(obj(5, int(ch), 0, "", x, y))
+    for x, y, ch in cells("ice"):
+        layers["objObstacles"].append(obj(6, int(ch), 0, "", x, y))
+    for x, y, ch in cells("covers"):
+        layers["objRubber"].append(obj(COVERS[ch], 0, 0, "", x, y))
+    for (x, y, direction, length, steel) in design.get("rulers", []):
+        layers["objObstacles"].append(obj(8 if steel else 3, direction, 1, str(length), x, y))
     for (x, y) in design.get("exits", []):
         layers["objTp"].append(obj(0, 2, 0, "", x, y))
     for (x, y) in design.get("ducks", []):
@@ -156,8 +188,9 @@ def dump(data):
 
 from levels_1_20 import LEVELS as FIRST_LEVELS  # noqa: E402  (the designs, one entry per level)
 from levels_21_60 import LEVELS  # noqa: E402
+from levels_61_80 import LEVELS as LEVELS_61_80  # noqa: E402
 
-LEVELS = {**FIRST_LEVELS, **LEVELS}
+LEVELS = {**FIRST_LEVELS, **LEVELS, **LEVELS_61_80}
 
 
 def main():

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <optional>
 #include <utility>
 
 #include "level/BoardGrid.h"
@@ -250,31 +251,8 @@ private:
                    " is outside 1 to " + Str(kMaxObstacleLevel);
         if (o.kind == 14 && (o.level < 1 || o.level > 4))
             return "macaroon track piece " + Str(o.level) + " is outside 1 to 4";
-        const bool ruler = o.kind == 3 || o.kind == 8;
-        if (ruler && o.level == 1 && !o.specified.empty()) {
-            auto n = SpecifiedInt(o.specified);
-            if (!n) return "ruler length \"" + o.specified + "\" is not an integer";
-            if (*n < 1) return "ruler length " + Str(*n) + " is below 1";
-            // The head cell is (x, y); the body runs the way the type says.
-            Cells c{o.x, o.y, o.x, o.y};
-            switch (o.type) {
-                case 1:
-                    c.x0 = o.x - *n + 1;
-                    break;
-                case 2:
-                    c.x1 = o.x + *n - 1;
-                    break;
-                case 3:
-                    c.y1 = o.y + *n - 1;
-                    break;
-                case 4:
-                    c.y0 = o.y - *n + 1;
-                    break;
-                default:
-                    return {};
-            }
-            return Footprint(c, "ruler");
-        }
+        if (o.kind == 3 || o.kind == 8) return Ruler(o);
+        if (o.kind == 5 || o.kind == 6) return Ground(o);
         if (o.kind == 7) {
             if (o.type < 1 || o.type > 5)
                 return "missile colour " + Str(o.type) + " is outside 1 to 5";
@@ -289,6 +267,54 @@ private:
                 return Footprint({x, y, x, y}, "missile");
             }
         }
+        return {};
+    }
+
+    // A ruler is made by its head's entry (level 1): a direction, and a length whose cells all
+    // lie in play (a head without a length makes a view that covers nothing). Its other
+    // entries are the editor's and make nothing.
+    std::string Ruler(const ObjElement& o) const {
+        if (o.level != 1 || o.specified.empty()) return {};
+        auto n = SpecifiedInt(o.specified);
+        if (!n) return "ruler length \"" + o.specified + "\" is not an integer";
+        if (*n < 1) return "ruler length " + Str(*n) + " is below 1";
+        auto c = RulerCells(o, *n);
+        if (!c) return "ruler direction " + Str(o.type) + " is outside 1 to 4";
+        if (std::string f = Footprint(*c, "ruler"); !f.empty()) return f;
+        return InPlay(*c, "ruler");
+    }
+
+    // A cupboard or ice cell names its group, 1 or more, and lies in play: a broken ground
+    // opens its cells for pieces.
+    std::string Ground(const ObjElement& o) const {
+        const char* what = o.kind == 5 ? "cupboard" : "ice";
+        if (o.type < 1) return std::string(what) + " group " + Str(o.type) + " is below 1";
+        return InPlay({o.x, o.y, o.x, o.y}, std::string(what) + " group " + Str(o.type));
+    }
+
+    // The cells a ruler head's entry covers, or nothing for a direction that makes no ruler.
+    static std::optional<Cells> RulerCells(const ObjElement& o, int n) {
+        switch (o.type) {
+            case 1:
+                return Cells{o.x - n + 1, o.y, o.x, o.y};
+            case 2:
+                return Cells{o.x, o.y, o.x + n - 1, o.y};
+            case 3:
+                return Cells{o.x, o.y, o.x, o.y + n - 1};
+            case 4:
+                return Cells{o.x, o.y - n + 1, o.x, o.y};
+            default:
+                return std::nullopt;
+        }
+    }
+
+    // Hits never reach a cell outside play, so an obstacle there could never go.
+    std::string InPlay(const Cells& c, const std::string& what) const {
+        for (int x = c.x0; x <= c.x1; ++x)
+            for (int y = c.y0; y <= c.y1; ++y)
+                if (const int code = d_.BoardCodeAt(x, y); code < kCellOrdinary)
+                    return what + " covers cell (" + Str(x) + ", " + Str(y) +
+                           "), outside play (board code " + Str(code) + ")";
         return {};
     }
 

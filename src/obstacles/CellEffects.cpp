@@ -1,5 +1,6 @@
 #include "obstacles/CellEffects.h"
 
+#include "level/GameControl.h"
 #include "specials/EffectViews.h"
 
 namespace obstacles {
@@ -8,8 +9,9 @@ namespace {
 constexpr float kCellEffectSeconds = 2;
 }
 
-void PlayCellEffect(level::GameControl& gc, const std::string& name, int x, int y) {
-    specials::NewEffectAt(gc, name, x, y, kCellEffectSeconds);
+engine::Node* PlayCellEffect(level::GameControl& gc, const std::string& name, int x, int y,
+                             engine::Vec3 offset) {
+    return specials::NewEffect(gc, name, gc.GetPoint(x, y) + offset, kCellEffectSeconds);
 }
 
 }  // namespace obstacles

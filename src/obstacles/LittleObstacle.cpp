@@ -55,7 +55,12 @@ void LittleObstacle::InitIcetorpedo(int /*x*/, int /*y*/, int group) {
     m_type = group;
     m_level = 5;
     m_kind = 6;
-    ShowSprite("element/icetorpedo", {80, 80});
+    ShowSprite("element/icetorpedo_5", {80, 80});
+    SetLevel();
+}
+
+void LittleObstacle::DoIcetorpedo() {
+    if (m_level > 0) ShowSprite("element/icetorpedo_" + std::to_string(m_level));
     SetLevel();
 }
 

@@ -22,6 +22,8 @@ public:
     // A box took a hit and keeps a level: it shakes (once, however often it is hit while
     // shaking) and shows the level left.
     void DoBox();
+    // An ice cell took a hit and keeps a level: it shows the level left.
+    void DoIcetorpedo();
     // The toaster's goal is met: it closes and takes no further hits.
     void CloseToaster() override;
 

@@ -9,7 +9,9 @@
 #include "level/Obstacle.h"
 #include "obstacles/CellEffects.h"
 #include "obstacles/Covers.h"
+#include "obstacles/GroundClearing.h"
 #include "obstacles/LittleObstacle.h"
+#include "obstacles/RulerClearing.h"
 #include "specials/GoalCollection.h"
 
 namespace obstacles {
@@ -36,10 +38,7 @@ void Sound(const char* name) {
 // The obstacle leaves its cell at once and its view shrinks away.
 void ShrinkOut(GameControl& gc, Obstacle& o, int x, int y) {
     gc.Obstacle_Arr[x][y] = {};
-    engine::NodeRef view(&o.node());
-    engine::tween::Scale(&o.node(), engine::Vec3{}, kShrinkSeconds).OnComplete([view] {
-        if (view) view->Destroy();
-    });
+    ShrinkAway(o, kShrinkSeconds);
 }
 
 void ClearBox(GameControl& gc, Obstacle& o, int x, int y) {
@@ -100,10 +99,8 @@ struct KindClear {
 };
 // Kinds not listed take the hit and nothing happens.
 constexpr KindClear kKindClears[] = {
-    {0, ClearBox},
-    {1, ClearToaster},
-    {2, ClearStone},
-    {14, ClearMacaroon},
+    {0, ClearBox}, {1, ClearToaster}, {2, ClearStone}, {3, ClearRuler},
+    {5, ClearCup}, {6, ClearIce},     {8, ClearRuler}, {14, ClearMacaroon},
 };
 
 std::string ColourEffect(const char* base, const char* plain, int colour) {
@@ -151,6 +148,13 @@ void ClearObstacle(GameControl& gc, int x, int y) {
 void ClearBigObstacle(GameControl& gc, int x, int y) {
     if (!gc.OnBoard(x, y)) return;
     gc.HitState_Arr[x][y] = GameControl::_Available_;
+}
+
+void ShrinkAway(Obstacle& o, float seconds) {
+    engine::NodeRef view(&o.node());
+    engine::tween::Scale(&o.node(), engine::Vec3{}, seconds).OnComplete([view] {
+        if (view) view->Destroy();
+    });
 }
 
 void ObstacleAction1(GameControl& gc, int x, int y, int colour) {

@@ -1,12 +1,14 @@
 #pragma once
 // How the hits of a clear pass turn into damage: DoObstacle resolves every cell in hit state 3
 // at the start of the pass, and ClearObstacle applies one hit to a cell's small obstacle by its
-// kind. The kinds handled here: boxes and colour boxes, toasters and cookie boxes, stones and
-// macaroons; the other kinds only hand the cell's hit state back for now.
+// kind: boxes and colour boxes, toasters and cookie boxes, stones and macaroons here, rulers
+// (RulerClearing.h) and the cupboard and ice grounds (GroundClearing.h) beside; the other kinds
+// only hand the cell's hit state back for now.
 
 namespace level {
 class GameControl;
-}
+class Obstacle;
+}  // namespace level
 
 namespace obstacles {
 
@@ -22,6 +24,10 @@ void ClearObstacle(level::GameControl& gc, int x, int y);
 // One hit on the big obstacle covering the cell. The big kinds' damage is not built yet: the
 // hit is taken and the cell's state handed back.
 void ClearBigObstacle(level::GameControl& gc, int x, int y);
+
+// The obstacle's view shrinks to nothing in `seconds` and is destroyed; which cells it leaves
+// is the caller's.
+void ShrinkAway(level::Obstacle& o, float seconds);
 
 // Cell effects of the small obstacles: a box losing a level (colour 0 a plain box) and going,
 // a stone cracking, a cookie box leaving.

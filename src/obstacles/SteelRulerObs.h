@@ -13,6 +13,7 @@ public:
 
 protected:
     float CellUnits() const override { return 100; }
+    float ShrinkSeconds() const override { return 0.25f; }
 };
 
 }  // namespace obstacles

@@ -56,7 +56,7 @@ TEST_F(BotChoiceTest, ASwapScoresOnlyWhenTheGameTakesIt) {
     EXPECT_EQ(Rows(*gc), level::test::Picture("R R .\nB Y R")) << "scored in place";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelBot, ::testing::Range(1, 61),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelBot, ::testing::Range(1, 81),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
