@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Singleton.h"
 #include "level/BoardOutline.h"
 #include "level/LevelDataStore.h"
@@ -50,4 +52,14 @@ TEST(LevelFiles, EveryShippedLevelLoadsWithItsOutline) {
         EXPECT_EQ(data->groundData, GroundData(BoardOutline(*data))) << LevelPath(level);
     }
     core::ResetSingletonsForTests();
+}
+
+// The game's last level is the last shipped one: past it the map shows the coming-soon notice
+// instead of opening a level that does not exist.
+TEST(LevelFiles, TheLastPlayableLevelIsTheLastShippedOne) {
+    const std::optional<std::string> config = ReadResource("Configs/GameConfig");
+    ASSERT_TRUE(config);
+    const nlohmann::json j = nlohmann::json::parse(*config, nullptr, false);
+    ASSERT_TRUE(j.is_object() && j.contains("MaxLevel"));
+    EXPECT_EQ(j["MaxLevel"].get<int>(), ShippedLevels());
 }
