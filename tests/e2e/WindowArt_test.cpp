@@ -179,6 +179,16 @@ protected:
         shots_.emplace("match3-shots");
     }
     void TearDown() override {
+        // MATCH3_KEEP_SHOTS=DIR keeps every shot there for a look, named by shot and size.
+        if (const char* keep = std::getenv("MATCH3_KEEP_SHOTS"); keep && shots_) {
+            std::error_code ec;
+            for (const auto& f : fs::directory_iterator(shots_->path, ec))
+                if (f.path().extension() == ".png")
+                    fs::copy_file(f.path(),
+                                  fs::path(keep) / (f.path().stem().string() + "_" +
+                                                    SizeName(GetParam()) + ".png"),
+                                  fs::copy_options::overwrite_existing, ec);
+        }
         // Kept for a look when a probe fails.
         if (HasFailure() && shots_) {
             const fs::path kept = fs::temp_directory_path() / "match3-failed-shots";
@@ -265,10 +275,6 @@ TEST_P(WindowArtE2E, TheLevelStartScreenShowsItsGoalsAndBoostersWithArtAndNoPlac
     ASSERT_EQ(game.Ask("click Canvas/UIRoot/StartLayer/bg/tools/tool0"), WindowGame::kOk);
     game.Ask("wait 0.3");
     ASSERT_TRUE(game.Shot(Shot("start_layer")));
-    if (const char* keep = std::getenv("MATCH3_KEEP_SHOTS"))
-        fs::copy_file(Shot("start_layer"),
-                      fs::path(keep) / ("start_layer_" + SizeName(GetParam()) + ".png"),
-                      fs::copy_options::overwrite_existing);
     game.ExpectNoPlaceholders("level start screen");
 }
 
