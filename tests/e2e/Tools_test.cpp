@@ -11,15 +11,15 @@ using namespace e2e;
 
 namespace {
 
-// A player on level 19, where every tool is unlocked: one glove, cannon and dice, no hammer, and
-// the coins for a pack of hammers.
+// A player on level 20, where every tool is unlocked and no tutorial offers one: one glove,
+// cannon and dice, no hammer, and the coins for a pack of hammers.
 ScratchDir ToolPlayerDir() {
     auto dir = FreshDataDir();
     engine::Engine e;
     e.UseDataDir(dir);
     auto& save = core::SaveManager::Instance();
     save.Load();
-    save.GetWalletData().curLevel = 19;
+    save.GetWalletData().curLevel = 20;
     save.GetWalletData().coin = 1000;
     for (auto kind : {core::ItemType::Glove, core::ItemType::Cannon, core::ItemType::Dice})
         save.GetBooster(kind).num = 1;
@@ -45,11 +45,11 @@ std::string Tap(std::pair<int, int> cell) {
 TEST(ToolsE2E, EachToolIsUsedOnceInALevelAndTheHammerIsBoughtOnTheWay) {
     const auto dir = ToolPlayerDir();
     Conversation game("--headless --data-dir '" + dir.string() +
-                      "' --seed 5 --level 19 --script -");
+                      "' --seed 5 --level 20 --script -");
     const nlohmann::json ok = {{"ok", true}};
     ASSERT_EQ(game.Ask("wait 1"), ok);
     nlohmann::json state = game.Ask("state");
-    ASSERT_EQ(state["level"], 19);
+    ASSERT_EQ(state["level"], 20);
     EXPECT_EQ(state["tools"], nlohmann::json::array({0, 1, 1, 1}));
     EXPECT_EQ(state["tool"], -1);
     const int moves = state["moves"];
