@@ -19,6 +19,7 @@
 #include "level/GuideMask.h"
 #include "level/GuidePlan.h"
 #include "level/LiftedNodes.h"
+#include "level/ToolPanel.h"
 
 using namespace level;
 using engine::Vec2;
@@ -267,6 +268,44 @@ TEST_F(TutorialTest, TheHammerLevelOffersItsToolFreeAboveTheMaskAndGivesItBack) 
         EXPECT_FALSE(gc->ShowGuide()) << "no step is left";
         saved = core::Booster{};
     }
+}
+
+// Level 19's offer of the dice: pressed, the dice's panel shows with an arrow at its shuffle
+// button, which is what the tutorial then waits for; the free shuffle spends nothing and the
+// arrow goes with it.
+TEST_F(TutorialTest, TheDiceLevelWaitsForTheShuffleButtonAndTakesTheArrowAway) {
+    auto tools = std::make_shared<ToolRecorder>(calls);
+    GameControl::SetSpecialServices(tools);
+    core::Booster& saved = core::SaveManager::Instance().GetBooster(core::ItemType::Dice);
+    saved.num = 1;
+    ASSERT_TRUE(Start(kNineByNine, 19));
+    engine::Node* dice = gc->m_toolBtns[3].Get();
+    ASSERT_EQ(OfferedToolButton(*gc), dice);
+    EXPECT_EQ(GuidedButton(*gc), dice);
+
+    ASSERT_TRUE(engine.events.ClickNode(dice));
+    engine.Frame(engine::Engine::kStep);
+    EXPECT_EQ(gc->m_selectedTool, 3);
+    EXPECT_FALSE(Overlay()) << "the panel itself guides";
+    EXPECT_TRUE(gc->GuideSwitch);
+    EXPECT_EQ(tools->bringIns, 1) << "its only step is over";
+    auto* panel = gc->m_toolPanel->GetComponent<ToolPanel>();
+    ASSERT_TRUE(panel && panel->shuffleBtn);
+    EXPECT_TRUE(gc->m_toolPanel->Find("jiantou"));
+    EXPECT_EQ(GuidedButton(*gc), &panel->shuffleBtn->node());
+    // The panel's own tap would disarm the dice; the tutorial leaves only the shuffle.
+    EXPECT_FALSE(gc->m_toolPanel->GetComponent<engine::Button>()->IsInteractable());
+
+    ASSERT_TRUE(engine.events.ClickNode(&panel->shuffleBtn->node()));
+    EXPECT_EQ(tools->applied, (std::vector<std::string>{"3 at 0,0"}));
+    EXPECT_EQ(saved.num, 1) << "neither spent nor credited";
+    EXPECT_FALSE(gc->GuideSwitch);
+    EXPECT_FALSE(GuidedButton(*gc));
+    engine.Frame(engine::Engine::kStep);
+    EXPECT_FALSE(gc->m_toolPanel->Find("jiantou")) << "a later dice panel shows no arrow";
+    EXPECT_TRUE(gc->m_toolPanel->GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_TRUE(dice->GetComponent<engine::Button>()->IsInteractable());
+    saved = core::Booster{};
 }
 
 TEST(LiftedNodes, PutsEveryNodeBackAtItsIndexUnlessSomeoneMovedItSince) {
