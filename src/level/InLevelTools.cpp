@@ -26,6 +26,7 @@ namespace {
 constexpr int kGrassGoal = 42;
 constexpr float kPanelAlpha = 0.8f;
 constexpr const char* kPanelRoot = "Canvas/UIRoot3";
+constexpr const char* kArrowName = "jiantou";  // AddJianTou's arrow
 
 bool ValidTool(int tool) {
     return tool >= 0 && tool < static_cast<int>(kTools.size());
@@ -254,6 +255,9 @@ void OnBoostClick(GameControl& gc, int x, int y) {
         if (tool == kDice) {
             SetInteractable(gc.m_toolPanel.Get(), true);
             SetInteractable(gc.m_toolBtns[i].Get(), true);
+            // The tutorial's arrow would show on every later dice panel.
+            if (engine::Node* arrow = gc.m_toolPanel ? gc.m_toolPanel->Find(kArrowName) : nullptr)
+                arrow->Destroy();
         }
     }
     // A free use neither takes one from the save nor gives one.

@@ -15,6 +15,7 @@
 #include "level/GuidePlan.h"
 #include "level/MatchFinding.h"
 #include "level/SpecialServices.h"
+#include "level/ToolPanel.h"
 #include "level/TouchSwap.h"
 
 namespace level {
@@ -25,6 +26,7 @@ namespace {
 constexpr float kGoalArrowDrop = 125;
 constexpr float kToolArrowRise = 120;
 constexpr int kToolCount = 4;
+constexpr int kDice = 3;
 
 const core::GuideStep* CurrentStep(const GameControl& gc) {
     if (!gc.m_guideConfig || gc.m_guideStep < 0) return nullptr;
@@ -91,6 +93,13 @@ void LogSkipped(const GameControl& gc, const std::string& why) {
                            std::to_string(gc.m_guideStep) + " not shown: " + why);
 }
 
+// Past a level's last step the bring-ins it held back may come, once.
+void EndIfLastStep(GameControl& gc) {
+    if (gc.m_guideStep != StepCount(gc) || core::GameGlobals::CurrentLevel <= 7) return;
+    ++gc.m_guideStep;
+    gc.Specials().BringInBoosters(gc);
+}
+
 // The step's text, frame, holes, marks and hand on the overlay.
 void ApplyGuideStep(GameControl& gc, GuideCtrl& ctrl, const core::GuideStep& step) {
     ctrl.node().SetActive(true);
@@ -133,6 +142,8 @@ bool ShowGuide(GameControl& gc) {
             if (const std::string fault = BoardStepFault(gc, *step); !fault.empty()) {
                 LogSkipped(gc, fault);
                 ++gc.m_guideStep;
+                // No HideGuide will follow a step never shown.
+                EndIfLastStep(gc);
                 return true;
             }
             gc.ShowBoardGuideStep();
@@ -237,11 +248,8 @@ void HideGuide(GameControl& gc) {
     gc.GuideSwitch = false;
     // The step's marks go with it, so that a later step opens only its own cells.
     FillGrid(gc.Guide_Arr, 0);
-    if (gc.m_guideStep == StepCount(gc) && core::GameGlobals::CurrentLevel > 7) {
-        // The level start held the bring-ins back while the tutorial showed.
-        ++gc.m_guideStep;
-        gc.Specials().BringInBoosters(gc);
-    }
+    // The level start held the bring-ins back while the tutorial showed.
+    EndIfLastStep(gc);
 }
 
 GuideCtrl* ShownGuide(const GameControl& gc) {
@@ -276,29 +284,35 @@ engine::Node* OfferedToolButton(const GameControl& gc) {
     return nullptr;
 }
 
+engine::Node* GuidedButton(const GameControl& gc) {
+    if (engine::Node* offered = OfferedToolButton(gc)) return offered;
+    // The dice armed by the tutorial: its arrow points at the shuffle button, which sends (0, 0).
+    if (!gc.GuideSwitch || !gc.ToolSwitch || gc.m_selectedTool != kDice || !gc.Guide_Arr[0][0] ||
+        !gc.m_toolPanel)
+        return nullptr;
+    auto* panel = gc.m_toolPanel->GetComponent<ToolPanel>();
+    return panel && panel->shuffleBtn ? &panel->shuffleBtn->node() : nullptr;
+}
+
 bool AnswerGuideStep(GameControl& gc) {
-    GuideCtrl* ctrl = ShownGuide(gc);
-    if (!ctrl) return false;
-    if (ctrl->m_showTap) {
+    if (GuideCtrl* ctrl = ShownGuide(gc); ctrl && ctrl->m_showTap) {
         ctrl->CloseByTap();
         return true;
     }
     if (!gc.GuideSwitch) return false;
-    if (gc.ToolSwitch) {
-        const auto cells = GuidedCells(gc);
-        if (cells.empty()) return false;
-        // What the cell's tap target raises.
-        core::EventCenter::Instance().Dispatch(
-            core::events::BoostClick, engine::Vec3(static_cast<float>(cells[0].first),
-                                                   static_cast<float>(cells[0].second), 0));
-        return true;
-    }
-    if (engine::Node* button = OfferedToolButton(gc))
-        if (auto* b = button->GetComponent<engine::Button>(); b && b->IsInteractable()) {
+    if (engine::Node* node = GuidedButton(gc))
+        if (auto* b = node->GetComponent<engine::Button>(); b && b->IsInteractable()) {
             b->onClick.Invoke(b);
             return true;
         }
-    return false;
+    if (!gc.ToolSwitch) return false;
+    const auto cells = GuidedCells(gc);
+    if (cells.empty()) return false;
+    // What the cell's tap target raises.
+    core::EventCenter::Instance().Dispatch(
+        core::events::BoostClick,
+        engine::Vec3(static_cast<float>(cells[0].first), static_cast<float>(cells[0].second), 0));
+    return true;
 }
 
 }  // namespace level

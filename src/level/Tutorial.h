@@ -40,6 +40,9 @@ std::vector<std::pair<int, int>> GuidedCells(const GameControl& gc);
 std::optional<std::array<int, 4>> GuidedSwap(const GameControl& gc);
 // The tool button a tool step lifted above the mask, or null.
 engine::Node* OfferedToolButton(const GameControl& gc);
+// The button the tutorial asks the player to press: the tool a step offers, or the shuffle
+// button of the dice it armed (no overlay shows then); else null.
+engine::Node* GuidedButton(const GameControl& gc);
 // What the auto-play does with a shown step that no swap answers: a tap that closes it, a
 // press of the offered tool, or the armed tool's tap on the marked cell. True when it did one.
 bool AnswerGuideStep(GameControl& gc);

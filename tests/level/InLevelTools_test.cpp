@@ -56,8 +56,8 @@ struct ToolsTest : MoveTest {
         return core::SaveManager::Instance().GetBooster(
             static_cast<core::ItemType>(kTools[static_cast<size_t>(tool)].itemType));
     }
-    // Every tool unlocked, with these counts in the save.
-    GameControl* StartWith(std::array<int, 4> counts, int level = 19) {
+    // These counts in the save; by default on a fresh level past every unlock and tutorial.
+    GameControl* StartWith(std::array<int, 4> counts, int level = 0) {
         for (int t = 0; t < 4; ++t)
             Saved(t).num = counts[static_cast<size_t>(t)];
         return Start(kBoard, level);
@@ -107,7 +107,11 @@ TEST_F(ToolsTest, EachToolUnlocksAtItsLevel) {
             EXPECT_EQ(Button(t)->GetComponent<engine::Button>()->interactable, on);
             EXPECT_EQ(Button(t)->Find("suo")->ActiveSelf(), !on) << "the lock";
             EXPECT_EQ(gc->m_toolIcons[static_cast<size_t>(t)]->ActiveSelf(), on);
-            EXPECT_EQ(gc->m_toolNumBgs[static_cast<size_t>(t)]->ActiveSelf(), on);
+            // On its own level the tutorial offers the tool free, in place of its count.
+            const bool offered = kTools[static_cast<size_t>(t)].unlockLevel == c.level;
+            EXPECT_EQ(gc->m_toolNumBgs[static_cast<size_t>(t)]->ActiveSelf(), on && !offered);
+            EXPECT_EQ(Button(t)->Find("freebg")->ActiveSelf(), offered);
+            EXPECT_EQ(gc->m_toolFree[static_cast<size_t>(t)], offered);
         }
         // A locked button takes no press.
         if (!c.unlocked[0]) {
@@ -273,8 +277,7 @@ TEST_F(ToolsTest, ATapOffTheBoardOrWithoutACellIsRefused) {
     ASSERT_TRUE(Start(R"(
         G B R
         R # Y
-        B G B )",
-                      19));
+        B G B )"));
     core::SaveManager::Instance().GetBooster(core::ItemType::Hammer).num = 2;
     gc->m_toolCounts[0] = 2;
     Press(0);

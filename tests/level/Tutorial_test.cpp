@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <tuple>
 
 #include "MoveTest.h"
+#include "core/ItemType.h"
+#include "core/SaveManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/AutoPlay.h"
@@ -15,6 +19,7 @@
 #include "level/GuideMask.h"
 #include "level/GuidePlan.h"
 #include "level/LiftedNodes.h"
+#include "level/ToolPanel.h"
 
 using namespace level;
 using engine::Vec2;
@@ -49,8 +54,24 @@ struct TutorialTest : MoveTest {
         engine.events.PointerMove(0, CellAt(x, y) + by);
         engine.events.PointerUp(0, CellAt(x, y) + by);
     }
+    void Tap(int x, int y) {
+        engine.events.PointerDown(0, CellAt(x, y));
+        engine.events.PointerUp(0, CellAt(x, y));
+    }
     engine::Node* TopBg() const { return gc->m_topBg.Get(); }
     GuideCtrl* Overlay() const { return ShownGuide(*gc); }
+};
+
+// The tools' effects and the bring-ins, recorded; the calls of the level's start are kept.
+struct ToolRecorder : test::RecordingSpecials {
+    using RecordingSpecials::RecordingSpecials;
+    int bringIns = 0;
+    std::vector<std::string> applied;
+    void BringInBoosters(GameControl&) override { ++bringIns; }
+    void ApplyTool(GameControl&, int tool, int x, int y, bool) override {
+        applied.push_back(std::to_string(tool) + " at " + std::to_string(x) + "," +
+                          std::to_string(y));
+    }
 };
 
 // The red on (2, 0) swapped up lines up with the reds on (0, 0) and (1, 0).
@@ -147,11 +168,14 @@ TEST_F(TutorialTest, AStepThePlayerCouldNotEndIsNotShown) {
     };
     for (const char* step : kFaulty) {
         SCOPED_TRACE(step);
+        auto recorder = std::make_shared<ToolRecorder>(calls);
+        GameControl::SetSpecialServices(recorder);
         PutGuide(nextLevel, step);
         ASSERT_TRUE(Start(kBoard, nextLevel++));
         EXPECT_FALSE(gc->GuideSwitch);
         EXPECT_FALSE(Overlay());
-        EXPECT_EQ(gc->m_guideStep, 1);
+        EXPECT_EQ(gc->m_guideStep, 2) << "past its only step";
+        EXPECT_EQ(recorder->bringIns, 1) << "the bring-ins it held back come at once";
         EXPECT_TRUE(Logged("not shown"));
         logs.clear();
     }
@@ -178,56 +202,110 @@ constexpr const char* kNineByNine = R"(
     G B Y G B Y G B Y
     Y R B Y R B Y R B )";
 
+// Level 8 with its shipped tutorial, through the real button and cells: the offer shows at the
+// start, the press arms the hammer, the next step marks one cell, and its free use leaves the
+// save's count as it was, whatever the player owns.
 TEST_F(TutorialTest, TheHammerLevelOffersItsToolFreeAboveTheMaskAndGivesItBack) {
-    // The hammer's level, with its shipped tutorial.
-    ASSERT_TRUE(Start(kNineByNine, 8));
-    EXPECT_FALSE(gc->GuideSwitch) << "a tool button nobody can press offers nothing";
-    EXPECT_EQ(gc->m_guideStep, 2);
-    EXPECT_FALSE(Overlay());
+    struct Case {
+        const char* name;
+        int owned;
+        bool unlimited;
+    };
+    for (const Case& c : {Case{"one owned", 1, false}, Case{"none owned", 0, false},
+                          Case{"in an unlimited period", 2, true}}) {
+        SCOPED_TRACE(c.name);
+        auto tools = std::make_shared<ToolRecorder>(calls);
+        GameControl::SetSpecialServices(tools);
+        core::Booster& saved = core::SaveManager::Instance().GetBooster(core::ItemType::Hammer);
+        saved.num = c.owned;
+        saved.isUnlimit = c.unlimited;
+        saved.unlimitTime = core::Date::Now();
+        saved.continueCount = c.unlimited ? 3600 : 0;
+        ASSERT_TRUE(Start(kNineByNine, 8));
 
-    engine::Node* hammer = gc->m_toolBtns[0].Get();
-    engine::Node* toolParent = hammer->Parent();
-    const int toolIndex = hammer->SiblingIndex();
-    const engine::Vec3 toolWorld = hammer->WorldPosition();
-    int pressed = 0;
-    hammer->GetComponent<engine::Button>()->onClick.AddListener([&] { ++pressed; });
-    const int owned = core::SaveManager::Instance().GetWalletData().tool_game_1.num;
-    gc->m_guideStep = 0;
-    EXPECT_TRUE(gc->ShowGuide());
+        GuideCtrl* overlay = Overlay();
+        ASSERT_NE(overlay, nullptr) << "the offer shows at the level's start";
+        EXPECT_TRUE(gc->GuideSwitch);
+        EXPECT_EQ(tools->bringIns, 0) << "the bring-ins wait for the tutorial";
+        engine::Node* hammer = gc->m_toolBtns[0].Get();
+        const engine::Vec3 toolWorld = hammer->WorldPosition();
+        EXPECT_EQ(hammer->Parent(), &overlay->node()) << "the button above the mask";
+        EXPECT_TRUE(gc->m_toolFree[0]);
+        EXPECT_TRUE(hammer->Find("freebg")->ActiveSelf());
+        EXPECT_FALSE(gc->m_toolNumBgs[0]->ActiveSelf());
+        EXPECT_EQ(OfferedToolButton(*gc), hammer);
+        // The panel is in front of everything else and does not close on a tap.
+        EXPECT_FALSE(engine.events.ClickNode(gc->m_toolBtns[1].Get()));
+        EXPECT_TRUE(engine.events.ClickNode(&overlay->m_panel->node()));
+        engine.Frame(engine::Engine::kStep);
+        ASSERT_TRUE(Overlay());
 
-    GuideCtrl* overlay = Overlay();
-    ASSERT_NE(overlay, nullptr);
-    EXPECT_TRUE(gc->GuideSwitch);
-    EXPECT_EQ(hammer->Parent(), &overlay->node()) << "the button above the mask";
-    EXPECT_TRUE(engine::Near(hammer->WorldPosition(), toolWorld));
-    EXPECT_TRUE(gc->m_toolFree[0]);
-    EXPECT_FALSE(gc->m_toolNumBgs[0]->ActiveSelf());
-    EXPECT_EQ(OfferedToolButton(*gc), hammer);
-    // The panel is in front of everything else and does not close on a tap.
-    EXPECT_FALSE(engine.events.ClickNode(gc->m_toolBtns[1].Get()));
-    EXPECT_TRUE(engine.events.ClickNode(&overlay->m_panel->node()));
+        // The press arms the hammer, even with none owned, and puts it back in the bar.
+        ASSERT_TRUE(engine.events.ClickNode(hammer));
+        engine.Frame(engine::Engine::kStep);
+        EXPECT_EQ(gc->m_selectedTool, 0);
+        EXPECT_TRUE(gc->ToolSwitch);
+        EXPECT_EQ(hammer->Parent(), gc->m_toolBg.Get());
+        EXPECT_EQ(hammer->SiblingIndex(), 0);
+        EXPECT_TRUE(engine::Near(hammer->WorldPosition(), toolWorld));
+        EXPECT_TRUE(hammer->Find("freebg")->ActiveSelf()) << "still free until it is used";
+        ASSERT_TRUE(Overlay()) << "the next step";
+        EXPECT_EQ(GuidedCells(*gc), (std::vector<std::pair<int, int>>{{4, 4}}));
+
+        // A tap beside the marked cell does nothing; the marked cell takes the free hammer.
+        Tap(3, 4);
+        EXPECT_TRUE(tools->applied.empty());
+        Tap(4, 4);
+        EXPECT_EQ(tools->applied, (std::vector<std::string>{"0 at 4,4"}));
+        EXPECT_EQ(saved.num, c.owned) << "neither spent nor credited";
+        EXPECT_EQ(gc->m_toolCounts[0], c.owned);
+        EXPECT_FALSE(gc->m_toolFree[0]);
+        EXPECT_FALSE(hammer->Find("freebg")->ActiveSelf());
+        EXPECT_TRUE(gc->m_toolNumBgs[0]->ActiveSelf());
+        EXPECT_FALSE(gc->GuideSwitch);
+        EXPECT_FALSE(Overlay());
+        EXPECT_EQ(tools->bringIns, 1) << "the tutorial's end lets the held-back bring-ins come";
+        EXPECT_FALSE(gc->ShowGuide()) << "no step is left";
+        saved = core::Booster{};
+    }
+}
+
+// Level 19's offer of the dice: pressed, the dice's panel shows with an arrow at its shuffle
+// button, which is what the tutorial then waits for; the free shuffle spends nothing and the
+// arrow goes with it.
+TEST_F(TutorialTest, TheDiceLevelWaitsForTheShuffleButtonAndTakesTheArrowAway) {
+    auto tools = std::make_shared<ToolRecorder>(calls);
+    GameControl::SetSpecialServices(tools);
+    core::Booster& saved = core::SaveManager::Instance().GetBooster(core::ItemType::Dice);
+    saved.num = 1;
+    ASSERT_TRUE(Start(kNineByNine, 19));
+    engine::Node* dice = gc->m_toolBtns[3].Get();
+    ASSERT_EQ(OfferedToolButton(*gc), dice);
+    EXPECT_EQ(GuidedButton(*gc), dice);
+
+    ASSERT_TRUE(engine.events.ClickNode(dice));
     engine.Frame(engine::Engine::kStep);
-    EXPECT_TRUE(Overlay());
-    EXPECT_TRUE(engine.events.ClickNode(hammer));
-    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(gc->m_selectedTool, 3);
+    EXPECT_FALSE(Overlay()) << "the panel itself guides";
+    EXPECT_TRUE(gc->GuideSwitch);
+    EXPECT_EQ(tools->bringIns, 1) << "its only step is over";
+    auto* panel = gc->m_toolPanel->GetComponent<ToolPanel>();
+    ASSERT_TRUE(panel && panel->shuffleBtn);
+    EXPECT_TRUE(gc->m_toolPanel->Find("jiantou"));
+    EXPECT_EQ(GuidedButton(*gc), &panel->shuffleBtn->node());
+    // The panel's own tap would disarm the dice; the tutorial leaves only the shuffle.
+    EXPECT_FALSE(gc->m_toolPanel->GetComponent<engine::Button>()->IsInteractable());
 
-    // What arming the tool does in the tutorial: the step ends, the next one marks its cell.
-    gc->ToolSwitch = true;
-    gc->HideGuide();
-    EXPECT_EQ(hammer->Parent(), toolParent);
-    EXPECT_EQ(hammer->SiblingIndex(), toolIndex);
-    EXPECT_TRUE(gc->ShowGuide());
-    EXPECT_EQ(GuidedCells(*gc), (std::vector<std::pair<int, int>>{{4, 4}}));
-    EXPECT_FALSE(gc->IsGruideTouch(3, 4));
-
-    // The tap on that cell ends the tutorial and lets the held-back bring-ins come.
-    calls.clear();
-    gc->HideGuide(4, 4);
+    ASSERT_TRUE(engine.events.ClickNode(&panel->shuffleBtn->node()));
+    EXPECT_EQ(tools->applied, (std::vector<std::string>{"3 at 0,0"}));
+    EXPECT_EQ(saved.num, 1) << "neither spent nor credited";
     EXPECT_FALSE(gc->GuideSwitch);
-    EXPECT_EQ(calls, (CallLog{"BringInBoosters"}));
-    EXPECT_FALSE(gc->ShowGuide()) << "no step is left";
-    EXPECT_EQ(core::SaveManager::Instance().GetWalletData().tool_game_1.num, owned)
-        << "the free offer credits nothing";
+    EXPECT_FALSE(GuidedButton(*gc));
+    engine.Frame(engine::Engine::kStep);
+    EXPECT_FALSE(gc->m_toolPanel->Find("jiantou")) << "a later dice panel shows no arrow";
+    EXPECT_TRUE(gc->m_toolPanel->GetComponent<engine::Button>()->IsInteractable());
+    EXPECT_TRUE(dice->GetComponent<engine::Button>()->IsInteractable());
+    saved = core::Booster{};
 }
 
 TEST(LiftedNodes, PutsEveryNodeBackAtItsIndexUnlessSomeoneMovedItSince) {

@@ -18,7 +18,7 @@ constexpr const char* kBoard = R"(
     R R Y B
     B G B Y )";
 
-constexpr int kLevel = 19;  // every tool unlocked
+constexpr int kLevel = 20;  // every tool unlocked, past the tutorials
 
 struct BoosterLayerTest : ScreensTest {
     core::Booster& Hammer() {

@@ -168,13 +168,14 @@ struct LevelBotTest : level::test::LevelTest {
         engine.Frame(engine::Engine::kStep);
     }
 
-    // A tutorial step on screen, answered as a player would: the guided swap, a tap that
-    // closes the step, a press of the tool it offers or the armed tool's tap on the cell it
-    // marks. False when no step shows or none of these answers it.
+    // A tutorial step, answered as a player would: the guided swap, a tap that closes the step,
+    // a press of the button it asks for (the tool it offers, the armed dice's shuffle button) or
+    // the armed tool's tap on the cell it marks. False when no step shows or none of these
+    // answers it.
     bool AnswerGuide(level::GameControl& gc) {
         level::GuideCtrl* guide = level::ShownGuide(gc);
-        if (!guide) return false;
-        if (guide->m_showTap)
+        if (!guide && !gc.GuideSwitch) return false;
+        if (guide && guide->m_showTap)
             return guide->m_panel && engine.events.ClickNode(&guide->m_panel->node());
         if (const auto swap = level::GuidedSwap(gc)) {
             const auto [x1, y1, x2, y2] = *swap;
@@ -185,7 +186,7 @@ struct LevelBotTest : level::test::LevelTest {
             Drag(gc, {x1, y1, dir, 0});
             return true;
         }
-        if (engine::Node* tool = level::OfferedToolButton(gc)) return engine.events.ClickNode(tool);
+        if (engine::Node* button = level::GuidedButton(gc)) return engine.events.ClickNode(button);
         const auto cells = level::GuidedCells(gc);
         if (!gc.ToolSwitch || cells.empty()) return false;
         Tap(gc, cells[0].first, cells[0].second);

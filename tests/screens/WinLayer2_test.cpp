@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "level/LevelEnd.h"
 #include "level/TouchSwap.h"
+#include "platform/RemoteConfigData.h"
 #include "screens/WinLayer2.h"
 
 using namespace screens::test;
@@ -259,7 +260,10 @@ TEST_F(ScreensTest, TheSaveHoldsTheWinsCoinsOnceAndTheWatchedDoublingOnce) {
     };
     const Case cases[] = {{"the game ends on the win screen", false, 1},
                           {"the doubling is watched, then the game ends", true, 2}};
+    // Levels that offer the doubling, with no tutorial, below those whose win plays an
+    // interstitial over the screen.
     int number = screens::WinLayer2::DoubleLevel;
+    ASSERT_LT(number + 1, platform::RemoteConfigData::Instance().InterWinLevel);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MapData level = LevelFromPicture(kPlain);
