@@ -27,6 +27,7 @@
 #include "level/GameControl.h"
 #include "platform/RemoteConfigData.h"
 #include "screens/MapRules.h"
+#include "screens/RewardItem.h"
 #include "screens/StartLayer.h"
 
 namespace screens {
@@ -414,6 +415,8 @@ engine::Routine MainControl::RewardFlyRoutine(core::RewardConfig config) {
             cell->localPosition = slot->localPosition;
         if (InitRewardCell)
             InitRewardCell(cell, step);
+        else if (auto* item = cell->GetComponent<RewardItem>())
+            item->InitStep(step);
         else if (auto* image = cell->GetComponent<engine::Image>())
             image->sprite = RewardIcon(step.type);
         core::UiTools::PopIn(cell, 0.1f * i, 0.9f);

@@ -23,6 +23,14 @@
 #include "screens/PurchaseComplete.h"
 #include "screens/QuitLayer.h"
 #include "screens/WinLayer2.h"
+#include "screens/ComingSoon.h"
+#include "screens/DailyLayer.h"
+#include "screens/NoticeLayer.h"
+#include "screens/RateLayer.h"
+#include "screens/ShowBoxes.h"
+#include "screens/ShowTextObj.h"
+#include "screens/VideoLayer.h"
+#include "screens/WelcomeGift.h"
 
 namespace screens {
 
@@ -49,6 +57,14 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<DifficultRewardCtrl>("DifficultRewardCtrl");
     r.Register<QuitLayer>("QuitLayer");
     r.Register<PurchaseComplete>("PurchaseComplete");
+    r.Register<ShowTextObj>("ShowTextObj");
+    r.Register<ShowBoxes>("ShowBoxes");
+    r.Register<DailyLayer>("DailyLayer");
+    r.Register<VideoLayer>("VideoLayer");
+    r.Register<WelcomeGift>("WelcomeGift");
+    r.Register<RateLayer>("RateLayer");
+    r.Register<NoticeLayer>("NoticeLayer");
+    r.Register<ComingSoon>("ComingSoon");
 }
 
 }  // namespace screens

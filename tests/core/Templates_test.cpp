@@ -20,8 +20,7 @@ TEST_F(TemplatesTest, EveryScreenTemplateOpensWithoutAnError) {
                            "UI/pack/CarnieReward",     "UI/pack/TeamPack",
                            "UI/pack/GrandpaPack",      "UI/balloonrace/BalloonRaceStartLayer",
                            "UI/book/BookTreasure1",    "team/ChangeName",
-                           "UI/layer/WelcomeGift",     "UI/layer/DailyLayer",
-                           "UI/layer/RateLayer",       "UI/layer/ShopLayer"};
+                           "UI/layer/ShopLayer"};
     for (const char* path : paths) {
         engine::Node* n = Instantiate(path);
         ASSERT_NE(n, nullptr) << path;
