@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "platform/AnalyticsLog.h"
 #include "platform/Platform.h"
+#include "screens/NoticeLayer.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ struct StartSceneTest : ::testing::Test {
         std::string base = "http://127.0.0.1:" + std::to_string(port);
         e.prefs.SetString(CountryCheck::kAddressKey, base + "/geoip");
         e.prefs.SetString(StartScene::kDatePageKey, base + "/date");
+        // The privacy notice was accepted at an earlier launch (its own test removes this).
+        e.prefs.SetInt(screens::NoticeLayer::kAgreeKey, 1);
         RegisterGame(e);
         core::TeamsLink::ContinueNet = [this] { ++logins; };
     }
