@@ -76,12 +76,12 @@ void ShowBoxes::Fill(const std::vector<core::RewardStep>& rewards, size_t perRow
         if (!cell) return;
         const size_t row = i / perRow, column = i % perRow;
         const size_t inRow = std::min(perRow, rewards.size() - row * perRow);
-        // Each row is centred; a cell's icon sits left of its slot's centre, its count right.
+        // Each row is centred; the template places the icon and its count inside the slot.
         const float rowLeft = -static_cast<float>(inRow) * kCellWidth / 2;
         const float x = rowLeft + (static_cast<float>(column) + 0.5f) * kCellWidth;
         const float y =
             (static_cast<float>(rows) - 1) * kRowHeight / 2 - static_cast<float>(row) * kRowHeight;
-        cell->localPosition = {x + cell->localPosition.x, y, 0};
+        cell->localPosition = {x + cell->localPosition.x, y + cell->localPosition.y, 0};
         const bool rowEnd = column + 1 == perRow || i + 1 == rewards.size();
         FillCell(cell, rewards[i], rowEnd);
     }

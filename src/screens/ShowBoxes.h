@@ -1,6 +1,6 @@
 #pragma once
 // A bubble that lists a whole reward: one cell per good, its icon "Reward/tool<type>" with the
-// count beside it ("x3", or "15m" and "2h" for timed goods; nothing for a single one) and a
+// count under it ("x3", or "15m" and "2h" for timed goods; nothing for a single one) and a
 // separator up to the next cell. "UI/glorypass/showBoxes" holds one row (SetReward, five
 // goods at most), "UI/glorypass/showBoxes2" rows of three, or of four above six goods
 // (SetReward2). The frame grows with the goods; the arrows stay at its edges.
@@ -22,7 +22,7 @@ public:
     static constexpr const char* kPath2 = "UI/glorypass/showBoxes2";
     static constexpr float kCellWidth = 102;
     static constexpr float kPadding = 38;  // beside the cells, both sides together
-    static constexpr float kRowHeight = 76;
+    static constexpr float kRowHeight = 96;
     static constexpr float kWideWidth = 445;
     static constexpr size_t kOneRowMost = 5;
 
@@ -36,7 +36,8 @@ public:
     // The count beside a good's icon: empty for exactly one, minutes below an hour, whole
     // hours above, "x" and the count otherwise (0 included).
     static std::string CountText(int num);
-    // Draws one good on a cell of the cell template; the separator shows unless `last`.
+    // Draws one good on a cell of the cell template (its icon, then the count as child 0 and
+    // the separator as child 1); the separator shows unless `last`.
     static void FillCell(engine::Node* cell, const core::RewardStep& step, bool last);
 
     void Fields(engine::FieldBinder& b) override;

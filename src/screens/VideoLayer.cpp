@@ -30,7 +30,7 @@ constexpr int kChestMinutes = 15;
 constexpr const char* kChestAnim = "UI/boxreward/boxAnim00";
 constexpr float kChestAnimScale = 0.13f;
 constexpr float kChestAnimBelow = 48;
-constexpr float kBubbleAbove = 60;
+constexpr float kBubbleAbove = 60;  // from the chest's centre up to the bubble's lower edge
 constexpr float kLastBubbleLeft = 120;
 constexpr engine::Vec2 kFirstBar{40, 30};
 
@@ -191,13 +191,15 @@ void VideoLayer::OnClickReward(int chest) {
     boxes->SetReward(boxRewards[static_cast<size_t>(chest)]);
     const engine::Vec3 world = at->WorldPosition();
     const engine::Vec2 local = parent->WorldToLocal({world.x, world.y});
+    const engine::Node* frame = boxes->m_kuang.Get();
+    const float y = local.y + kBubbleAbove + (frame ? frame->size.y / 2 : 0);
     if (chest == kChests - 1) {
         // The last chest stands at the bar's right end: the bubble leans left of it.
-        n->localPosition = {local.x - kLastBubbleLeft, local.y + kBubbleAbove, 0};
+        n->localPosition = {local.x - kLastBubbleLeft, y, 0};
         boxes->SetPoint(kLastBubbleLeft);
         boxes->RightDown();
     } else {
-        n->localPosition = {local.x, local.y + kBubbleAbove, 0};
+        n->localPosition = {local.x, y, 0};
         boxes->MiddleDown();
     }
     core::UiTools::PopIn(n, 0, 1);
