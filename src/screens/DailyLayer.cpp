@@ -8,6 +8,7 @@
 #include "core/GameLog.h"
 #include "core/SaveManager.h"
 #include "core/UIInterface.h"
+#include "core/UIPopManager.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/ui/Image.h"
@@ -246,6 +247,9 @@ void DailyLayer::ClaimReward(int multiple) {
     if (engine::Node* dayBtn = btn_rewargift[i].Get())
         SetOn(dayBtn->GetComponent<engine::Button>(), false);
     save.RequestSave();
+    // Claimed from the map's button while the pop-up queue still holds today's ladder: the
+    // queue must not show it again.
+    std::erase(core::UIPopManager::Instance().popLists, core::UIPopManager::PopupKind::Daily);
     core::EventCenter::Instance().Dispatch(core::events::UpdataDailyHot);
     node().Destroy();
 }

@@ -228,7 +228,11 @@ void MainControl::CreateFeatureButtons() {
 
     const DailyCheck daily =
         CheckDaily(day, progress, remote.DailyQuitLevel, GameGlobals::DailyQueued);
-    if (daily.save) save.RequestSave();
+    if (daily.save) {
+        save.RequestSave();
+        // The left column drew its dot before the day moved on.
+        core::EventCenter::Instance().Dispatch(core::events::UpdataDailyHot);
+    }
     if (daily.queue) pops.AddPopList(Kind::Daily);
 
     FeatureButtons buttons = CheckFeatureButtons(day, progress, remote);

@@ -229,7 +229,9 @@ void VideoLayer::VideoSuccess() {
                                           core::GameGlobals::CurrentLevel);
     core::RewardConfig shown = GrantVideo(before);
     free.count = before - 1;
+    // Both saves at once: the video spent without its coins, or the reverse, is never kept.
     core::SaveManager::Instance().RequestSave();
+    core::SaveManager::Instance().Flush();
     videos.Save();
     const int watchedBefore = kVideosPerDay - before;
     E().scheduler.Start(this, Ending(ChestOf(before), BarWidth(watchedBefore),
