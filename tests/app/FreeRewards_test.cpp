@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScratchDir.h"
@@ -150,6 +151,9 @@ TEST_F(FreeRewardsTest, TheDailyRewardIsClaimedOnceADayAndTheVideoDoublesEveryth
     ASSERT_TRUE(table && table->configs.size() == 7u);
     for (size_t d = 1; d < 7; ++d)
         EXPECT_GT(table->configs[d].coin, table->configs[d - 1].coin) << "the week grows";
+    // The ladder keeps the next day in view: 165 a day from 500, at its top from day 4 on.
+    for (auto [claimed, y] : {std::pair{0, 500.f}, {1, 335.f}, {3, 5.f}, {4, 0.f}, {6, 0.f}})
+        EXPECT_FLOAT_EQ(screens::DailyLayer::LadderY(claimed), y) << claimed;
 
     struct Day {
         int month, day;
