@@ -6,6 +6,8 @@
 #include "core/GameGlobals.h"
 #include "core/SaveManager.h"
 #include "engine/ui/Text.h"
+#include "level/LevelProbes.h"
+#include "level/TouchSwap.h"
 
 using namespace level;
 using level::test::Picture;
@@ -103,6 +105,57 @@ TEST_F(SpecialsTest, APropellerCarryingATntExplodesWhereItLands) {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(rows[i].substr(2), around[i]) << "row " << 5 - i;
     ASSERT_TRUE(RunUntilStill());
+}
+
+// A propeller dragged onto a rocket strips both of their types; its flight's reach, around the
+// propeller's cell, takes the rocket beside it. A second touch while the pair still slid used
+// to move one of them on: the combination then came down around a cell the rocket no longer
+// stood next to, and the rocket stayed on the board for ever, typeless and hidden, refusing
+// every swap.
+TEST_F(SpecialsTest, APairStillSlidingIntoItsCombinationTakesNoSecondTouch) {
+    struct Touch {
+        const char* name;
+        int x, y;   // the piece touched while the pair slides
+        float dx;   // the drag's run in canvas units; 0 for a tap
+    };
+    const Touch touches[] = {
+        {"the propeller dragged on", 1, 0, 40},
+        {"a piece dragged onto the propeller", 2, 0, -40},
+        {"a tap on the rocket", 0, 0, 0},
+    };
+    for (const Touch& t : touches) {
+        SCOPED_TRACE(t.name);
+        MapData level = LevelFromPicture(R"(
+            B G Y P
+            Y P G B
+            F - R Y )");
+        level.targets = {{2, 20}};  // the level goes on
+        ASSERT_TRUE(Start(level));
+        const int moves = gc->m_moveNum;
+        engine::Ref<Element> propeller(At(0, 0)), rocket(At(1, 0));
+        const engine::Vec2 from = *CellCanvasPoint(*gc, 0, 0);
+        PressPiece(*gc, *propeller, from);
+        DragPiece(*gc, *propeller, from + engine::Vec2{40, 0});
+        ASSERT_EQ(At(1, 0), propeller.Get());
+        engine.Frame(engine::Engine::kStep);
+        ASSERT_TRUE(propeller->m_swaping && rocket->m_swaping) << "the pair still slides";
+
+        Element& touched = *At(t.x, t.y);
+        const engine::Vec2 at = *CellCanvasPoint(*gc, t.x, t.y);
+        PressPiece(*gc, touched, at);
+        if (t.dx != 0)
+            DragPiece(*gc, touched, at + engine::Vec2{t.dx, 0});
+        else
+            TapPiece(*gc, touched);
+        EXPECT_EQ(At(1, 0), propeller.Get());
+        EXPECT_EQ(At(0, 0), rocket.Get());
+        EXPECT_FALSE(rocket->m_matching) << "the rocket has not fired";
+
+        ASSERT_TRUE(RunUntilStill());
+        EXPECT_EQ(gc->m_moveNum, moves - 1) << "one move";
+        EXPECT_FALSE(rocket) << "the combination took the rocket";
+        EXPECT_EQ(level::test::SpentSpecials(*gc), "");
+    }
 }
 
 TEST_F(SpecialsTest, TwoPropellersLaunchThreeFlightsPointOneSecondApart) {
