@@ -6,6 +6,7 @@
 #include "core/GameGlobals.h"
 #include "core/SaveManager.h"
 #include "engine/ui/Text.h"
+#include "level/FallRefill.h"
 #include "level/LevelProbes.h"
 #include "level/TouchSwap.h"
 
@@ -156,6 +157,36 @@ TEST_F(SpecialsTest, APairStillSlidingIntoItsCombinationTakesNoSecondTouch) {
         EXPECT_FALSE(rocket) << "the combination took the rocket";
         EXPECT_EQ(level::test::SpentSpecials(*gc), "");
     }
+}
+
+// Two TNTs strip each other of their type at once and blow a second later. A second move's fall
+// in that second pulled the partner down out of the 9 x 9 (or a cover spread over it), and it
+// stayed for ever, typeless. The stripped pair is marked at once: a pass takes it wherever it
+// has gone.
+TEST_F(SpecialsTest, ATntPairsPartnerThatFallsOutOfReachBeforeTheBlastStillGoes) {
+    MapData level = LevelFromPicture(R"(
+        G B P
+        T T Y
+        B G R
+        R B G
+        G R B
+        B G R
+        R B G
+        G R B )");
+    level.targets = {{2, 20}};  // the level goes on
+    ASSERT_TRUE(Start(level));
+    engine::Ref<Element> dragged(At(1, 6)), partner(At(0, 6));
+    SwapTo(1, 6, 0, 6);
+    ASSERT_EQ(At(1, 6), partner.Get());
+    // Another move clears the column below the partner and its fall starts.
+    engine.Run(0.3);
+    for (int y = 0; y < 6; ++y)
+        specials::ClearItem(*gc, 1, y, false);
+    level::FillBox(*gc);
+    ASSERT_TRUE(RunUntilStill());
+    EXPECT_FALSE(dragged);
+    EXPECT_FALSE(partner) << "the partner went, though the blast fell short of it";
+    EXPECT_EQ(level::test::SpentSpecials(*gc), "");
 }
 
 TEST_F(SpecialsTest, TwoPropellersLaunchThreeFlightsPointOneSecondApart) {
