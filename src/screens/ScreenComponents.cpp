@@ -7,6 +7,7 @@
 #include "screens/DifficultyBtn.h"
 #include "screens/DifficultyImage.h"
 #include "screens/DifficultyText.h"
+#include "screens/DoubleRewardCtrl.h"
 #include "screens/FuhuoLayer.h"
 #include "screens/LeftPanel.h"
 #include "screens/LoseLayer.h"
@@ -47,6 +48,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<DifficultyImage>("DifficultyImage");
     r.Register<DifficultyText>("DifficultyText");
     r.Register<DifficultRewardCtrl>("DifficultRewardCtrl");
+    r.Register<DoubleRewardCtrl>("DoubleRewardCtrl");
     r.Register<QuitLayer>("QuitLayer");
     r.Register<PurchaseComplete>("PurchaseComplete");
 }
