@@ -61,7 +61,7 @@ void MoreLives::ShowPack() {
     if (m_payPriceText) m_payPriceText->text = ShopLayer::PriceText(row->price);
     if (m_payText)
         m_payText->text = row->unlimitLife > 0
-                              ? ShopLayer::Duration(row->unlimitLife) + " of unlimited lives"
+                              ? "Unlimited lives\nfor " + ShopLayer::Duration(row->unlimitLife)
                               : "A pack of lives";
 }
 

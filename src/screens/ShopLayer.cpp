@@ -337,6 +337,12 @@ void ShopLayer::DrawPack(engine::Node* pack, const core::RewardConfig& row) {
     SetText(pack->Find("buyBtn/price"), PriceText(row.price));
     engine::Node* goods = pack->Find("goods");
     if (!goods) return;
+    if (look.goods.empty()) {
+        // The headline alone: in the middle of the row's height.
+        for (const char* part : {"headIcon", "headText"})
+            if (engine::Node* n = pack->Find(part)) n->localPosition.y = -pack->size.y / 2;
+        return;
+    }
     for (const Good& good : look.goods) {
         engine::Node* cell = E().Resources().Instantiate(kGoodTemplate, goods);
         if (!cell) break;

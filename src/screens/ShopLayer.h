@@ -48,8 +48,8 @@ public:
     // The page's list starts below the map's counters.
     static constexpr float kPageListTop = 255;
 
-    static constexpr const char* kCancelledToast = "Purchase cancelled. Nothing was charged.";
-    static constexpr const char* kFailedToast = "The purchase failed. Please try again later!";
+    static constexpr const char* kCancelledToast = "Purchase cancelled.";
+    static constexpr const char* kFailedToast = "The purchase failed. Try again later!";
     static constexpr const char* kNotOnSaleToast = "This pack is not on sale.";
 
     engine::Ref<engine::Button> m_closeBtn, m_moreBtn;
