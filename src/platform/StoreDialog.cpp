@@ -1,5 +1,6 @@
 #include "platform/StoreDialog.h"
 
+#include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -14,6 +15,9 @@ void StoreDialog::Fields(engine::FieldBinder& b) {
 }
 
 void StoreDialog::Awake() {
+    // As the game's own panels: smaller on screens narrower than 9:16, so it stays whole.
+    const float s = engine::Engine::Current().screen.NarrowScale();
+    if (engine::Node* panel = node().Find("bg")) panel->localScale = {s, s, 1};
     if (m_confirmBtn) m_confirmBtn->onClick.AddListener([this] { End(true); });
     if (m_cancelBtn) m_cancelBtn->onClick.AddListener([this] { End(false); });
 }

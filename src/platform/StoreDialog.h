@@ -1,7 +1,7 @@
 #pragma once
-// The test store's purchase dialog: what is bought and its price, with Confirm and Cancel. The
-// answer is reported once and the dialog removes itself; a dialog that goes another way (its
-// canvas removed) counts as cancelled.
+// The test store's purchase dialog: what is bought and its price, with Confirm and Cancel, on a
+// panel "bg" fitted to narrow screens. The answer is reported once and the dialog removes
+// itself; a dialog that goes another way (its canvas removed) counts as cancelled.
 
 #include <functional>
 #include <string>

@@ -15,9 +15,9 @@ struct StorePurchases {
     int lastOrder = 0;
 
     static constexpr auto Fields() {
-        return std::tuple{core::Field("unfinished", &StorePurchases::unfinished),
-                          core::Field("lastOrder", &StorePurchases::lastOrder,
-                                      core::kNotNegative<int>)};
+        return std::tuple{
+            core::Field("unfinished", &StorePurchases::unfinished),
+            core::Field("lastOrder", &StorePurchases::lastOrder, core::kNotNegative<int>)};
     }
 };
 

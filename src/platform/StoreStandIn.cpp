@@ -25,7 +25,8 @@ engine::Node* Canvas() {
 }  // namespace
 
 StorePurchases& StoreStandIn::Record() {
-    if (!record_) record_ = core::ReadRecordFile<StorePurchases>(kFileName).value_or(StorePurchases{});
+    if (!record_)
+        record_ = core::ReadRecordFile<StorePurchases>(kFileName).value_or(StorePurchases{});
     return *record_;
 }
 
@@ -63,7 +64,8 @@ void StoreStandIn::Buy(const std::string& productId, const std::string& priceTex
     std::weak_ptr<StoreStandIn> self = weak_from_this();
     scheduler.NextFrame(nullptr, [self, result] {
         if (auto store = self.lock())
-            store->Answer(result, result == PurchaseResult::Failed ? "the test store failed it" : "");
+            store->Answer(result,
+                          result == PurchaseResult::Failed ? "the test store failed it" : "");
     });
 }
 
@@ -109,8 +111,8 @@ void StoreStandIn::Answer(PurchaseResult result, const std::string& error) {
 
 void StoreStandIn::FinishPurchase(const std::string& token) {
     auto& list = Record().unfinished;
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const Purchase& p) { return p.token == token; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const Purchase& p) { return p.token == token; });
     if (it == list.end()) {
         core::GameLog::Warning("test store: no unfinished purchase " + token + " to finish");
         return;

@@ -67,7 +67,8 @@ std::string Grouped(int n) {
 
 bool IsBooster(core::ItemType type) {
     const int t = static_cast<int>(type);
-    return t >= static_cast<int>(core::ItemType::Rocket) && t <= static_cast<int>(core::ItemType::Dice);
+    return t >= static_cast<int>(core::ItemType::Rocket) &&
+           t <= static_cast<int>(core::ItemType::Dice);
 }
 
 // Whether the season pass's row is for sale: from its level on, until the gold pass is bought.
@@ -536,8 +537,8 @@ void ShopLayer::FlyCoins() {
         if (i == 0 || i == 3)
             seq.AppendCallback([target] {
                 engine::Node* root = GameGlobals::UIRoot.Get();
-                engine::Node* fx = root ? E().Resources().Instantiate("game_prefabs/CoinCollect", root)
-                                        : nullptr;
+                engine::Node* fx =
+                    root ? E().Resources().Instantiate("game_prefabs/CoinCollect", root) : nullptr;
                 if (fx) fx->SetWorldPosition(target);
             });
         if (image) seq.Append(tween::Fade(image, 0, 0.1f));
@@ -548,9 +549,8 @@ void ShopLayer::FlyCoins() {
     }
     // The counters count up when the last coin lands, even if the shop has closed by then.
     const double landing = 0.06 * (kFlyingCoins - 1) + 0.1 + 1 + 0.1;
-    E().scheduler.After(nullptr, landing, [] {
-        core::EventCenter::Instance().Dispatch(core::events::ChangeCoin);
-    });
+    E().scheduler.After(nullptr, landing,
+                        [] { core::EventCenter::Instance().Dispatch(core::events::ChangeCoin); });
 }
 
 void ShopLayer::ShowGloryPass() {

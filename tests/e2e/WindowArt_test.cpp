@@ -430,8 +430,8 @@ TEST_P(WindowArtE2E, TheShopThePurchaseDialogAndTheLivesScreensShowArtAndNoPlace
     game.Ask("wait 0.5");
     ASSERT_TRUE(game.Shot(Shot("full_lives")));
     game.ExpectNoPlaceholders("shop, purchase dialog and lives screens");
-    for (const char* name : {"shop_page", "shop_popup", "shop_more", "store_dialog", "more_lives",
-                             "full_lives"}) {
+    for (const char* name :
+         {"shop_page", "shop_popup", "shop_more", "store_dialog", "more_lives", "full_lives"}) {
         Picture shot(Shot(name));
         ASSERT_TRUE(shot.Ok()) << name;
         EXPECT_GE(shot.DistinctColours(), 100u) << name;

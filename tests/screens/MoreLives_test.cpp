@@ -39,10 +39,11 @@ struct MoreLivesTest : MapScreensTest {
         core::GameGlobals::InLevelScene = false;
     }
     void ListenLikeTheMap() {
-        core::EventCenter::Instance().AddListener(
-            core::events::FlyLives, this, "map", [this](const std::any& a) {
-                if (auto* n = std::any_cast<int>(&a)) flown.push_back(*n);
-            });
+        core::EventCenter::Instance().AddListener(core::events::FlyLives, this, "map",
+                                                  [this](const std::any& a) {
+                                                      if (auto* n = std::any_cast<int>(&a))
+                                                          flown.push_back(*n);
+                                                  });
     }
     // The screen below (a start or lose screen stands in) and the more-lives screen over it.
     MoreLives* OpenOver(engine::Node*& below) {
@@ -115,7 +116,8 @@ TEST_F(MoreLivesTest, EachWayToLivesGivesThemAndLeavesForTheRightScreen) {
             EXPECT_TRUE(core::LivesManager::Instance().IsUnlimited()) << "the pack's own grant";
             ASSERT_TRUE(engine.events.ClickNode(reward->m_continueBtn->GetNode()));
             Play(0.5);
-            // On the map the pack's lives come with the reward flight; in a level they came at once.
+            // On the map the pack's lives come with the reward flight; in a level they came at
+            // once.
             EXPECT_EQ(rewardFlight.has_value(), !c.inLevel);
             if (rewardFlight) {
                 EXPECT_EQ(rewardFlight->lives, max);

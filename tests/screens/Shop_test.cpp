@@ -74,8 +74,8 @@ struct ShopTest : MapScreensTest {
 TEST_F(ShopTest, APackIsGrantedOnlyAfterTheStoreConfirms) {
     struct Case {
         const char* answer;
-        int coins;        // added
-        bool granted;     // the reward screen came
+        int coins;     // added
+        bool granted;  // the reward screen came
         const char* toast;
     };
     const Case cases[] = {
@@ -239,7 +239,8 @@ TEST(ShopRules, APackShowsWhatItsRowGrantsAndItsPrice) {
     core::RewardConfig pack;
     pack.coin = 2500;
     pack.unlimitLife = 90;
-    pack.list = {{core::ItemType::Rocket, 2}, {core::ItemType::TNT, -30}, {core::ItemType::Coin, 100}};
+    pack.list = {
+        {core::ItemType::Rocket, 2}, {core::ItemType::TNT, -30}, {core::ItemType::Coin, 100}};
     const auto look = ShopLayer::LookOf(pack);
     EXPECT_EQ(look.headline.text, "2,500");
     EXPECT_EQ(look.goods, (std::vector<ShopLayer::Good>{{"Reward/tool1", "x2"},
