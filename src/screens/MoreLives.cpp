@@ -133,14 +133,16 @@ bool MoreLives::BuyGoods(const std::string& id) {
         return false;
     }
     leaving_ = true;
+    // The lives first, in both scenes: the pack's unlimited lives, granted next, would stop any
+    // later grant of lives (the map's reward flight), and the grant's write takes them along.
+    core::LivesManager::Instance().AddLives(core::LifeMgr::Max_Life);
+    core::RewardConfig granted = *row;
+    granted.lives = 0;
+    done->SetReward(granted);
     if (GameGlobals::InLevelScene) {
-        // Before the grant, whose write takes them along.
-        core::LivesManager::Instance().AddLives(core::LifeMgr::Max_Life);
-        done->SetReward(*row);
         done->preObj = preObj;
         preObj = {};
     } else {
-        done->SetReward(*row);
         if (engine::Node* below = preObj.Get()) {
             preObj = {};
             below->Destroy();

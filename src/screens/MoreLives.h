@@ -9,8 +9,9 @@
 // - asking team-mates ("team/FreeLives").
 // In a level the lives are added at once and the screen closes back to the one below; on the
 // map the lives fly to the lives bar ("FlyLives"), which adds them, and the screen goes at once
-// (the screen below comes back). A pack bought on the map replaces the screen below: its lives
-// come with the map's reward flight.
+// (the screen below comes back). The pack's lives are added at once in both scenes, before its
+// unlimited lives start (which would refuse them later); bought on the map, the pack replaces
+// the screen below with the reward screen.
 
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "core/GameConfig.h"
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
+#include "core/LivesManager.h"
 #include "core/SaveManager.h"
 #include "core/UiTools.h"
 #include "core/VideoDataManager.h"
@@ -186,6 +187,14 @@ void ShopLayer::Pay(const std::string& id, std::function<bool(const core::Reward
     });
 }
 
+core::RewardConfig ShopLayer::LivesFirst(const core::RewardConfig& row) {
+    if (row.lives <= 0) return row;
+    core::LivesManager::Instance().AddLives(row.lives);
+    core::RewardConfig rest = row;
+    rest.lives = 0;
+    return rest;
+}
+
 PurchaseComplete* ShopLayer::OpenReward(const core::RewardConfig& row) {
     engine::Node* root = GameGlobals::UIRoot.Get();
     engine::Node* n = root ? E().Resources().Instantiate(kPurchaseComplete, root) : nullptr;
@@ -212,7 +221,7 @@ int ShopLayer::GrantUnfinishedPurchases() {
         }
         core::GameLog::Log("shop: granting the unfinished purchase " + p.token + " of " +
                            p.productId);
-        if (!OpenReward(*row)) break;
+        if (!OpenReward(LivesFirst(*row))) break;
         store.FinishPurchase(p.token);
         platform::AnalyticsFacade::TrackRevenue(row->price);
         ++granted;
@@ -237,7 +246,7 @@ bool ShopLayer::BuyGoods(const std::string& id) {
         core::GameLog::Error("shop: unknown product id : " + id + "; nothing granted");
         return false;
     }
-    PurchaseComplete* done = OpenReward(*row);
+    PurchaseComplete* done = OpenReward(LivesFirst(*row));
     if (!done) return false;
     if (m_isPage) {
         core::EventCenter::Instance().Dispatch(core::events::RefreshBtn, 2);

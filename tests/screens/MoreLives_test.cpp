@@ -79,7 +79,7 @@ TEST_F(MoreLivesTest, EachWayToLivesGivesThemAndLeavesForTheRightScreen) {
         {"level, video", true, Way::Video, 900, 1, 0, false, true},
         {"map, video", false, Way::Video, 900, 0, 1, false, true},
         {"level, pack", true, Way::Pack, 900, max, 0, true, true},
-        {"map, pack", false, Way::Pack, 900, 0, 0, true, false},
+        {"map, pack", false, Way::Pack, 900, max, 0, true, false},
     };
     ListenLikeTheMap();
     for (const Case& c : cases) {
@@ -116,12 +116,11 @@ TEST_F(MoreLivesTest, EachWayToLivesGivesThemAndLeavesForTheRightScreen) {
             EXPECT_TRUE(core::LivesManager::Instance().IsUnlimited()) << "the pack's own grant";
             ASSERT_TRUE(engine.events.ClickNode(reward->m_continueBtn->GetNode()));
             Play(0.5);
-            // On the map the pack's lives come with the reward flight; in a level they came at
-            // once.
+            // On the map the continue flies the goods; the lives were given already.
             EXPECT_EQ(rewardFlight.has_value(), !c.inLevel);
-            if (rewardFlight) {
-                EXPECT_EQ(rewardFlight->lives, max);
-            }
+            // They outlast the pack's unlimited period, which would have turned a later grant away.
+            core::LivesManager::Instance().EndUnlimitedLives();
+            EXPECT_EQ(Wallet().energy, max);
         }
         EXPECT_EQ(belowRef && belowRef->ActiveSelf(), c.belowBack);
         EXPECT_TRUE(platform::Store::Current().Unfinished().empty());
