@@ -434,20 +434,21 @@ void ShopLayer::HideSpecial(const std::any&) {
 void ShopLayer::BuyGoodSuccess(const std::any&) {
     if (core::SaveManager::Instance().GetGloryData().buyGoldPass) ShowRow(kPassRow, false);
     if (AdsRemoved()) ShowRow(kRemoveAdsRow, false);
-    FitContent();
+    FitContent(false);
 }
 
 void ShopLayer::HideRewardAd() {
     if (AdsRemoved()) {
         ShowRow(kRemoveAdsRow, false);
-        FitContent();
+        FitContent(false);
     }
 }
 
-// The content as tall as its shown rows, the list at its top.
-void ShopLayer::FitContent() {
+// The content as tall as its shown rows, the list at its top or where the player left it.
+void ShopLayer::FitContent(bool toTop) {
     engine::Node* content = m_scrollRect ? m_scrollRect->content.Get() : nullptr;
     if (!content) return;
+    const float at = toTop ? 1 : m_scrollRect->NormalizedPosition().y;
     auto* layout = content->GetComponent<engine::LinearLayout>();
     float h = layout ? layout->paddingTop + layout->paddingBottom : 0;
     int shown = 0;
@@ -459,7 +460,7 @@ void ShopLayer::FitContent() {
     if (layout && shown > 1) h += layout->spacing * static_cast<float>(shown - 1);
     content->size.y = h;
     if (layout) layout->Layout();
-    m_scrollRect->ScrollTo({0.5f, 1});
+    m_scrollRect->ScrollTo({0.5f, at});
 }
 
 // ---- free coins by video ----

@@ -128,7 +128,7 @@ private:
     void DrawPack(engine::Node* pack, const core::RewardConfig& row);
     void ShowRow(int i, bool shown);
     void ApplyRowRules();
-    void FitContent();
+    void FitContent(bool toTop = true);
     VideoCountDown* CountDown() const;
     engine::Node* VideoHolder() const;
 };
