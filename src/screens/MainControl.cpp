@@ -27,6 +27,7 @@
 #include "level/GameControl.h"
 #include "platform/RemoteConfigData.h"
 #include "screens/MapRules.h"
+#include "screens/ShopLayer.h"
 #include "screens/StartLayer.h"
 
 namespace screens {
@@ -214,6 +215,8 @@ void MainControl::OnLoadingHidden() {
         PopEvent(core::PopCondition::login);
         GameGlobals::FirstEnterMain = false;
     }
+    // Paid for but never granted (the app ended in between): granted now, on top.
+    ShopLayer::GrantUnfinishedPurchases();
 }
 
 void MainControl::CreateFeatureButtons() {
@@ -284,7 +287,10 @@ void MainControl::OnCoinClick() {
 void MainControl::OnLivesClick() {
     if (returning_) return;
     core::AudioManager::Instance().PlaySoundAndVibrate("button");
-    Open(core::LivesManager::Instance().IsFull() ? "team/FreeLives" : "UI/layer/MoreLives");
+    // Full: the team-mates' lives when some wait to be claimed, else the notice.
+    const bool full = core::LivesManager::Instance().IsFull();
+    const bool helps = core::TeamsLink::CountUnusedHelps && core::TeamsLink::CountUnusedHelps() > 0;
+    Open(!full ? "UI/layer/MoreLives" : helps ? "team/FreeLives" : "UI/layer/FullLives");
 }
 
 void MainControl::ShowGloryPass() {

@@ -18,6 +18,7 @@
 #include "core/PopCondition.h"
 #include "core/RewardConfig.h"
 #include "core/SaveManager.h"
+#include "core/TeamsLink.h"
 #include "core/Singleton.h"
 #include "engine/Engine.h"
 #include "platform/Platform.h"
@@ -223,7 +224,7 @@ TEST_F(MainSceneTest, TheMapsCountersAndPlayButtonOpenTheirScreens) {
     };
     for (const Case& c : {Case{"Canvas/Pages/Content/MainPage/StartRoot/StartBtn", "StartLayer"},
                           Case{"Canvas/TopPanel/coinBar", "ShopLayer"},
-                          Case{"Canvas/TopPanel/lifeBar", "FreeLives"}}) {
+                          Case{"Canvas/TopPanel/lifeBar", "FullLives"}}) {
         SCOPED_TRACE(c.button);
         Click(Find(c.button));
         engine::Node* screen = Screen(c.screen);
@@ -231,6 +232,13 @@ TEST_F(MainSceneTest, TheMapsCountersAndPlayButtonOpenTheirScreens) {
         screen->Destroy();
         e.Run(0.1);
     }
+    // Full, with team-mates' lives to claim: their list.
+    core::TeamsLink::CountUnusedHelps = [] { return 2; };
+    Click(Find("Canvas/TopPanel/lifeBar"));
+    ASSERT_NE(Screen("FreeLives"), nullptr) << "team lives waiting";
+    Screen("FreeLives")->Destroy();
+    core::TeamsLink::UseStandIns();
+    e.Run(0.1);
     Save().GetWalletData().energy = 2;
     Click(Find("Canvas/TopPanel/lifeBar"));
     EXPECT_NE(Screen("MoreLives"), nullptr) << "lives not full";

@@ -21,7 +21,8 @@ TEST_F(TemplatesTest, EveryScreenTemplateOpensWithoutAnError) {
                            "UI/pack/GrandpaPack",      "UI/balloonrace/BalloonRaceStartLayer",
                            "UI/book/BookTreasure1",    "team/ChangeName",
                            "UI/layer/WelcomeGift",     "UI/layer/DailyLayer",
-                           "UI/layer/RateLayer",       "UI/layer/ShopLayer"};
+                           "UI/layer/RateLayer"};
+    // The shop is the screens' own now (tests/screens/Templates_test.cpp).
     for (const char* path : paths) {
         engine::Node* n = Instantiate(path);
         ASSERT_NE(n, nullptr) << path;

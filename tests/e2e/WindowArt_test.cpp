@@ -1,7 +1,8 @@
 // The game's look in the window, as a player sees it at a 9:16 and a narrow 9:20 phone size:
 // the start scene, the map, the level start screen with its guides and the gift's screen, a level
-// at its start and in mid-cascade, and the win, out-of-moves, continue, lose (also with booster
-// slots), quit and reward-received screens are screenshot
+// at its start and in mid-cascade, the win, out-of-moves, continue, lose (also with booster
+// slots), quit and reward-received screens, the shop, the test store's purchase dialog and the
+// lives screens are screenshot
 // under Xvfb and probed. No run may draw a sprite's initials or a missing sprite (the renderer
 // counts both); on the board, every cell's four corners show the same tile colour and
 // neighbouring cells differ (tiles aligned with the pieces), and a piece sits on every cell
@@ -453,6 +454,61 @@ TEST_P(WindowArtE2E, TheQuitAndRewardReceivedScreensShowArtAndNoPlaceholders) {
         Picture shot(Shot(name));
         ASSERT_TRUE(shot.Ok()) << name;
         EXPECT_EQ(shot.W(), GetParam().w);
+    }
+}
+
+// The shop as the map's page and as a pop-up (its first rows, then all of them), the test
+// store's purchase dialog over it, and the more-lives and full-lives screens.
+TEST_P(WindowArtE2E, TheShopThePurchaseDialogAndTheLivesScreensShowArtAndNoPlaceholders) {
+    const ScratchDir returning = ReturningPlayerDir(45);
+    WindowGame game(GetParam(), returning, "");
+    game.Ask("wait 3.5");
+    ASSERT_EQ(game.Ask("state")["scene"], "MainScene");
+    game.Ask("click Canvas/UIRoot2/GloryStart/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    game.Ask("click Canvas/UIRoot/DailyLayer/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    ASSERT_EQ(game.Ask("click Canvas/BottomPanel/Tab0"), WindowGame::kOk);
+    game.Ask("wait 1");
+    ASSERT_TRUE(game.Shot(Shot("shop_page")));
+    ASSERT_EQ(game.Ask("click Canvas/TopPanel/coinBar"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("ShopLayer", 5));
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("shop_popup")));
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/ShopLayer/bg/scroll/Content/MoreRow/moreBtn"),
+              WindowGame::kOk);
+    game.Ask("wait 0.3");
+    ASSERT_TRUE(game.Shot(Shot("shop_more")));
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/ShopLayer/bg/scroll/Content/PassRow/passBtn"),
+              WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("shop_pass")));
+    game.Ask("click Canvas/UIRoot2/BuyPassLayer/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/ShopLayer/bg/scroll/Content/coins_1000/buyBtn"),
+              WindowGame::kOk);
+    game.Ask("wait 0.3");
+    ASSERT_TRUE(game.Shot(Shot("store_dialog")));
+    ASSERT_EQ(game.Ask("click TestStoreCanvas/TestPurchase/bg/CancelBtn"), WindowGame::kOk);
+    game.Ask("wait 0.3");
+    ASSERT_TRUE(game.Shot(Shot("store_cancelled")));
+    game.Ask("click Canvas/UIRoot/ShopLayer/bg/m_closeBtn");
+    game.Ask("wait 2");  // the toast goes
+    ASSERT_EQ(game.Ask("open UI/layer/MoreLives"), WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("more_lives")));
+    game.Ask("click Canvas/UIRoot/MoreLives/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    ASSERT_EQ(game.Ask("click Canvas/TopPanel/lifeBar"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("FullLives", 5));
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("full_lives")));
+    game.ExpectNoPlaceholders("shop, purchase dialog and lives screens");
+    for (const char* name :
+         {"shop_page", "shop_popup", "shop_more", "store_dialog", "more_lives", "full_lives"}) {
+        Picture shot(Shot(name));
+        ASSERT_TRUE(shot.Ok()) << name;
+        EXPECT_GE(shot.DistinctColours(), 100u) << name;
     }
 }
 
