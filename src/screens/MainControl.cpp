@@ -369,14 +369,8 @@ void MainControl::CheckRate() {
 void MainControl::OnGetReward(const std::any& payload) {
     const auto* config = std::any_cast<core::RewardConfig>(&payload);
     if (!config) return;
-    // The row's lives are the map's to grant; they are saved now, and the flight only shows.
-    if (config->lives > 0) {
-        if (config->lives == 1)
-            core::LivesManager::Instance().AddLives(1);
-        else
-            core::LivesManager::Instance().FillLives();
-        core::SaveManager::Instance().RequestSave();
-    }
+    // The sender granted the row, its lives included (SaveManager::GrantReward); the flight
+    // only shows it.
     E().scheduler.Start(this, RewardFlyRoutine(*config));
 }
 

@@ -133,12 +133,8 @@ bool MoreLives::BuyGoods(const std::string& id) {
         return false;
     }
     leaving_ = true;
-    // The lives first, in both scenes: the pack's unlimited lives, granted next, would stop any
-    // later grant of lives (the map's reward flight), and the grant's write takes them along.
-    core::LivesManager::Instance().AddLives(core::LifeMgr::Max_Life);
-    core::RewardConfig granted = *row;
-    granted.lives = 0;
-    done->SetReward(granted);
+    // The row's lives come with its grant, before its unlimited lives, in both scenes.
+    done->SetReward(*row);
     if (GameGlobals::InLevelScene) {
         done->preObj = preObj;
         preObj = {};

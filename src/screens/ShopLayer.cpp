@@ -187,14 +187,6 @@ void ShopLayer::Pay(const std::string& id, std::function<bool(const core::Reward
     });
 }
 
-core::RewardConfig ShopLayer::LivesFirst(const core::RewardConfig& row) {
-    if (row.lives <= 0) return row;
-    core::LivesManager::Instance().AddLives(row.lives);
-    core::RewardConfig rest = row;
-    rest.lives = 0;
-    return rest;
-}
-
 PurchaseComplete* ShopLayer::OpenReward(const core::RewardConfig& row) {
     engine::Node* root = GameGlobals::UIRoot.Get();
     engine::Node* n = root ? E().Resources().Instantiate(kPurchaseComplete, root) : nullptr;
@@ -221,7 +213,7 @@ int ShopLayer::GrantUnfinishedPurchases() {
         }
         core::GameLog::Log("shop: granting the unfinished purchase " + p.token + " of " +
                            p.productId);
-        if (!OpenReward(LivesFirst(*row))) break;
+        if (!OpenReward(*row)) break;
         store.FinishPurchase(p.token);
         platform::AnalyticsFacade::TrackRevenue(row->price);
         ++granted;
@@ -246,7 +238,7 @@ bool ShopLayer::BuyGoods(const std::string& id) {
         core::GameLog::Error("shop: unknown product id : " + id + "; nothing granted");
         return false;
     }
-    PurchaseComplete* done = OpenReward(LivesFirst(*row));
+    PurchaseComplete* done = OpenReward(*row);
     if (!done) return false;
     if (m_isPage) {
         core::EventCenter::Instance().Dispatch(core::events::RefreshBtn, 2);

@@ -106,10 +106,6 @@ public:
     // The reward-received screen under GameGlobals::UIRoot, the row granted; null, logged, when
     // it could not open (nothing granted).
     static PurchaseComplete* OpenReward(const core::RewardConfig& row);
-    // Adds the row's lives now and returns the row without them. The reward-received screen
-    // leaves a row's lives to the map's flight, which a row's own unlimited lives (granted
-    // first) would turn away; a purchase's lives must never be lost that way.
-    static core::RewardConfig LivesFirst(const core::RewardConfig& row);
     // Grants each confirmed purchase the game has not granted yet, once, and finishes it; a
     // purchase of an unknown product is kept and logged. Returns how many were granted.
     static int GrantUnfinishedPurchases();

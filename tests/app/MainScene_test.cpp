@@ -170,10 +170,13 @@ TEST_F(MainSceneTest, GrantedLivesAreSavedBeforeTheirFlightSoLeavingTheMapLosesN
     e.Run(0.6);
     core::EventCenter::Instance().Dispatch(core::events::FlyLives, 1);
     EXPECT_EQ(Save().GetWalletData().energy, 3) << "granted at once, not when the heart lands";
+    // A row's lives come with its grant; the map's flight of the row only shows them.
     core::RewardConfig row;
     row.lives = 3;
-    core::EventCenter::Instance().Dispatch(core::events::OnGetReward, row);
+    Save().GrantReward(row);
     EXPECT_EQ(Save().GetWalletData().energy, 5) << "a row's lives above one fill them up";
+    core::EventCenter::Instance().Dispatch(core::events::OnGetReward, row);
+    EXPECT_EQ(Save().GetWalletData().energy, 5) << "the flight grants nothing more";
     ASSERT_NE(Screen("livesobj"), nullptr) << "the flight shows them";
 
     // Gone from the map while the hearts fly: the save on disk already has them.
