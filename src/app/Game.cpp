@@ -18,6 +18,7 @@
 #include "platform/AnalyticsService.h"
 #include "platform/Platform.h"
 #include "platform/SdkBridge.h"
+#include "platform/StoreStandIn.h"
 #include "screens/LevelScreens.h"
 #include "screens/MainControl.h"
 #include "screens/ScreenComponents.h"
@@ -74,6 +75,8 @@ void StartGame(engine::Engine& e, const AppOptions& options) {
     // An unseeded run's seed is new each time; this line is how its game is replayed.
     core::GameLog::Log("random seed " + std::to_string(e.random.SeedValue()));
     g_backend = std::make_unique<EmbeddedBackend>(e.Paths().DataDir());
+    // The test store asks in a dialog where a player can answer it.
+    platform::StoreStandIn::WindowShown = !options.headless;
     core::GameGlobals::BroughtBoosters = options.broughtBoosters;
     core::GameGlobals::BoosterByVideo = options.boosterByVideo;
     if (options.winStreak) {

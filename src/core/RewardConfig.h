@@ -19,7 +19,7 @@ struct RewardConfig {
     bool isRemoveAd = false;
     int coin = 0;         // granted when above 0
     int unlimitLife = 0;  // minutes of unlimited lives, granted when above 0
-    int lives = 0;        // shown on the map's reward animation
+    int lives = 0;        // 1 adds a life, more fill the lives; granted with the row
     float price = 0;      // shown on the row
 
     static constexpr auto Fields() {

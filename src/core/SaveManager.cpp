@@ -170,6 +170,13 @@ void SaveManager::GrantRewards(const std::vector<RewardStep>& steps) {
 
 void SaveManager::GrantReward(const RewardConfig& row) {
     if (row.coin > 0) AddCoin(row.coin);
+    // The lives before any unlimited lives of the row: while unlimited lives run, lives added
+    // are turned away, and the row's would be gone when the period ends. One life adds one,
+    // more fill the lives to the maximum.
+    if (row.lives == 1)
+        LivesManager::Instance().AddLives(1);
+    else if (row.lives > 1)
+        LivesManager::Instance().FillLives();
     for (const RewardStep& step : row.list)
         GrantStep(step);
     if (row.unlimitLife > 0) LivesManager::Instance().AddUnlimitedLives(row.unlimitLife * 60);

@@ -64,8 +64,8 @@ public:
     void AddUnlimitedBooster(ItemType kind, int seconds);
     // Grants each step in order, then requests one save.
     void GrantRewards(const std::vector<RewardStep>& steps);
-    // Grants a reward row: its coins, its steps, its unlimited lives and remove-ads flag, then
-    // requests one save.
+    // Grants a reward row: its coins, its lives (one adds one, more fill to the maximum), its
+    // steps, its unlimited lives and remove-ads flag, then requests one save.
     void GrantReward(const RewardConfig& row);
     // A new season of the pass; keeps startMonth and isStart. No save.
     void ResetGloryData();

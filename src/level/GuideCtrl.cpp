@@ -8,6 +8,7 @@
 #include "engine/FieldBinder.h"
 #include "engine/SkeletonAnim.h"
 #include "engine/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -98,6 +99,31 @@ void GuideCtrl::AddCeil(engine::Vec3 position) {
     hole->localPosition = position;
     hole->SetActive(true);
     RebuildShade();
+}
+
+void GuideCtrl::ShowNoFrame(std::function<void()> action) {
+    m_showTap = false;
+    m_holeAction = std::move(action);
+    if (m_kuangBg) m_kuangBg->SetActive(false);
+    SetPanelRaycastTarget(true);
+}
+
+engine::Node* GuideCtrl::AddCeilRectAndClick(engine::Vec3 position, engine::Vec2 size) {
+    if (!m_maskRoot) return nullptr;
+    engine::Node* hole =
+        engine::Engine::Current().Resources().Instantiate(m_ceil, m_maskRoot.Get());
+    if (!hole) return nullptr;
+    hole->localPosition = position;
+    hole->size = size;
+    hole->SetActive(true);
+    if (auto* image = hole->GetComponent<engine::Image>()) image->raycastTarget = true;
+    auto* button = hole->GetOrAddComponent<engine::Button>();
+    button->pressedScale = 1;
+    button->onClick.AddListener([self = engine::Ref<GuideCtrl>(this)] {
+        if (self.Alive()) self->CloseByHole();
+    });
+    RebuildShade();
+    return hole;
 }
 
 void GuideCtrl::ClearMask() {
@@ -217,6 +243,15 @@ void GuideCtrl::CloseByTap() {
     // Whatever the step lifted under the overlay must not go down with it.
     RestoreLifted();
     node().Destroy();
+}
+
+void GuideCtrl::CloseByHole() {
+    if (node().IsDying()) return;
+    // The action may open a screen over the one holding the overlay: the overlay goes first.
+    auto action = std::move(m_holeAction);
+    RestoreLifted();
+    node().Destroy();
+    if (action) action();
 }
 
 void GuideCtrl::OnPointerClick(engine::PointerEvent&) {

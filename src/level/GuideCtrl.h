@@ -32,6 +32,7 @@ public:
     engine::NodeRef m_jiantouObj;  // the arrow, drawn pointing up
     bool m_showTap = false;        // a tap on the overlay closes it
     std::function<void()> m_closeAction;
+    std::function<void()> m_holeAction;  // a tap on a tappable hole
 
     // A step's text and what closing it by a tap runs.
     void SetTxt(const std::string& text, std::function<void()> action);
@@ -39,6 +40,11 @@ public:
     void Show(bool showTap, engine::Vec3 position);
     // A hole over the cell-sized rect at `position` (overlay units); every hole goes at once.
     void AddCeil(engine::Vec3 position);
+    // No text frame; the mask swallows taps, and a tap on a hole of AddCeilRectAndClick runs
+    // `action` and closes the overlay.
+    void ShowNoFrame(std::function<void()> action);
+    // A tappable hole of `size` centred at `position` (units of the holes' parent, as AddCeil).
+    engine::Node* AddCeilRectAndClick(engine::Vec3 position, engine::Vec2 size);
     void ClearMask();
     // The hand at a cell's centre, playing the direction's loop (GuideDirection's values);
     // Up or an unknown direction shows it without moving it.
@@ -59,6 +65,8 @@ public:
     // What a tap on the overlay does while m_showTap is set: the close action, then the
     // overlay is destroyed at the end of the frame.
     void CloseByTap();
+    // What a tap on a tappable hole does: its action, then the overlay goes.
+    void CloseByHole();
     bool Shown() const;
     int HoleCount() const;
 

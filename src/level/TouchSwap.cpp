@@ -49,6 +49,14 @@ bool OnItsCell(const GameControl& gc, const Element& piece) {
            gc.Element_Arr[piece.m_row][piece.m_col].Get() == &piece;
 }
 
+// Falling, or still sliding in an accepted swap: the grid already holds the piece on the cell
+// it is heading for, and its swap step has yet to resolve the pair. Dragged or swapped again
+// meanwhile, the pair that step finds no longer stands side by side, and a combination's reach
+// misses the partner it has already stripped of its type.
+bool InMotion(const Element& piece) {
+    return piece.m_falling || piece.m_swaping;
+}
+
 // A slide from cell (fromX, fromY) to cell (toX, toY), by offset: a fall that starts on the
 // piece before the slide ends adds to it, and the piece still lands on its cell.
 engine::Tween SwapMove(const GameControl& gc, engine::Node* node, int fromX, int fromY, int toX,
@@ -124,7 +132,7 @@ void PressPiece(GameControl& gc, Element& piece, engine::Vec2 position) {
 
 void DragPiece(GameControl& gc, Element& piece, engine::Vec2 position) {
     if (gc.m_moveNum < 1 || !gc.m_touchEnble || gc.ToolSwitch || !OnItsCell(gc, piece)) return;
-    if (!CanSwap(gc, piece.m_row, piece.m_col) || piece.m_dragDone || piece.m_falling) return;
+    if (!CanSwap(gc, piece.m_row, piece.m_col) || piece.m_dragDone || InMotion(piece)) return;
     if (piece.m_kind > 10000) return;
     // Pointer positions are canvas units; the threshold is in the screen's board units.
     const auto& screen = engine::Engine::Current().screen;
@@ -144,7 +152,7 @@ void TapPiece(GameControl& gc, Element& piece) {
     piece.HidePressLight();
     if (gc.m_moveNum < 1 || !gc.m_touchEnble || gc.m_isWin || !OnItsCell(gc, piece)) return;
     const int x = piece.m_row, y = piece.m_col;
-    if (!CanSwap(gc, x, y) || piece.m_dragDone || piece.m_falling || gc.ToolSwitch) return;
+    if (!CanSwap(gc, x, y) || piece.m_dragDone || InMotion(piece) || gc.ToolSwitch) return;
     if (!gc.IsGruideTouch(x, y)) return;
     if (piece.m_specialType == No_Clear) {
         if (core::GameGlobals::CurrentLevel == 4 && gc.GuideSwitch) gc.HideGuide(x, y);
@@ -178,7 +186,7 @@ std::optional<SwapCell> GetElementByDirection(const GameControl& gc, const Eleme
         gc.Cage_Arr[x][y] || gc.Jump_Arr[x][y] >= 1 || gc.Roof_Arr[x][y] || gc.Board_Arr[x][y] != 0)
         return std::nullopt;
     if (const Element* other = gc.Element_Arr[x][y].Get())
-        if (other->m_falling || other->m_removing || other->m_kind > 10000) return std::nullopt;
+        if (InMotion(*other) || other->m_removing || other->m_kind > 10000) return std::nullopt;
     return SwapCell{x, y};
 }
 

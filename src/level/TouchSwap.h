@@ -3,7 +3,8 @@
 // neighbour in the drag's direction (the larger axis decides, the vertical one on a tie), a
 // drag towards a cell that cannot take part shakes the piece, a tap fires a special. A swap
 // that neither matches nor fires a special slides both pieces back. An accepted move costs one
-// move and hands the board to the clear pass.
+// move and hands the board to the clear pass. A piece still falling, or still sliding in an
+// accepted swap, takes no drag or tap and is no swap's target.
 //
 // Element's pointer handlers forward here; the rest are the controller's swap operations.
 

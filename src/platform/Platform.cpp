@@ -10,6 +10,9 @@
 #include "platform/SdkBridge.h"
 #include "platform/SocialLoginButton.h"
 #include "platform/StatsEvents.h"
+#include "platform/Store.h"
+#include "platform/StoreDialog.h"
+#include "platform/StoreStandIn.h"
 #include "platform/TestAdView.h"
 #include "platform/TextOutline.h"
 #include "platform/VideoButton.h"
@@ -18,6 +21,7 @@ namespace platform {
 
 void Platform::RegisterComponents(engine::ComponentRegistry& r) {
     r.Register<SocialLoginButton>("SocialLoginButton");
+    r.Register<StoreDialog>("StoreDialog");
     r.Register<TestAdView>("TestAdView");
     r.Register<TextOutline>("TextOutline");
     r.Register<VideoButton>("VideoButton");
@@ -35,6 +39,8 @@ void Platform::ResetForTests() {
     StatsEvents::Enabled = true;
     AdUnitIds::ResetForTests();
     PlatformSdks::UseStandIns();
+    Store::UseStandIn();
+    StoreStandIn::WindowShown = false;
     core::PlatformLink::UseStandIns();
 }
 

@@ -19,6 +19,9 @@
 //   "test_ad_fail_units"     unit ids, comma separated, that never fill   ""
 //   "test_ad_show_fails"     true: every show fails                false
 //   "test_ad_countdown"      1..60 s an ad plays                   5
+//   "test_store_answer"      how the test store answers a purchase: "confirm", "cancel",
+//                            "fail" (on the next frame), or "dialog" (the test purchase
+//                            dialog's Confirm and Cancel)     "dialog" in a window, else "confirm"
 //   "test_analytics_unavailable"  true: the analytics SDK's check fails   false
 //   "test_remote_latency"    0..30 s until a fetch answers          1
 //   "test_remote_offline"    true: every fetch fails, as without network   false

@@ -13,6 +13,7 @@
 #include "level/GameControl.h"
 #include "platform/AnalyticsFacade.h"
 #include "platform/InterstitialRequest.h"
+#include "platform/VideoButton.h"
 
 namespace screens {
 
@@ -26,54 +27,25 @@ void SetActive(engine::Node* node, bool on) {
     if (node) node->SetActive(on);
 }
 
-template <class T>
-void OnClick(const engine::Ref<engine::Button>& button, T* screen, void (T::*fn)()) {
-    if (button)
-        button->onClick.AddListener([self = engine::Ref<T>(screen), fn] {
-            if (self.Alive()) (self.Get()->*fn)();
-        });
-}
-
 }  // namespace
 
 void LoseLayer::Fields(engine::FieldBinder& b) {
-    BaseUI::Fields(b);
-    b("closeBtn", closeBtn);
-    b("playBtn", playBtn);
-    b("playBtn2", playBtn2);
-    b("videoBtn", videoBtn);
-    b("lvTxt", lvTxt);
+    StartLayer::Fields(b);
     b("m_targets", m_targets);
     b("m_gouSp", m_gouSp);
-    b("coinBgSpr", coinBgSpr);
-}
-
-void LoseLayer::Awake() {
-    BaseUI::Awake();
-    OnClick(playBtn, this, &LoseLayer::OnPlayEvent);
-    OnClick(closeBtn, this, &LoseLayer::OnBackClick);
 }
 
 void LoseLayer::Start() {
-    const int level = core::GameGlobals::CurrentLevel;
-    const bool byVideo = level >= core::GameConfig::Instance().FreeCoinLevel;
-    SetActive(ParentOf(playBtn), !byVideo);
-    if (engine::Node* row = videoBtn ? videoBtn->node().Parent() : nullptr) row->SetActive(byVideo);
-    SetActive(ParentOf(playBtn2), byVideo);
-    if (byVideo && videoBtn) {
-        videoBtn->completeAction.AddListener([self = engine::Ref<LoseLayer>(this)] {
-            if (self.Alive()) self->VideoSuccess();
+    engine::Ref<LoseLayer> self(this);
+    if (closeBtn)
+        closeBtn->onClick.AddListener([self] {
+            if (self.Alive()) self->OnBackClick();
         });
-        // The life check comes before a video is asked for.
-        if (auto* button = videoBtn->node().GetComponent<engine::Button>()) {
-            button->onClick.RemoveAllListeners();
-            OnClick(engine::Ref<engine::Button>(button), this, &LoseLayer::OnVideoEvent);
-        }
-        OnClick(playBtn2, this, &LoseLayer::OnPlayEvent);
-    }
-    if (lvTxt) lvTxt->text = "Level " + std::to_string(level);
+    SetUpPlayButtons();
     ShowTargets();
+    InitTool();
 
+    const int level = core::GameGlobals::CurrentLevel;
     core::AudioManager::Instance().PlaySound("ui_lose");
     platform::AnalyticsFacade::LevelLose(level);
     // Counts the loss of this run and asks by the remote rule (a rate of 0 never asks).
@@ -112,7 +84,7 @@ void LoseLayer::ShowTargets() {
         tick->SetActive(doneList[i]);
     }
     // A coin level is paid in coins, never started through a video and brings no boosters.
-    if (!goals.empty() && goals[0].type == kCoinGoal && bg) {
+    if (!goals.empty() && goals[0].type == kCoinLevelGoal && bg) {
         for (const char* part : {"targets", "tools"})
             SetActive(bg->Find(part), false);
         if (bg->ChildCount() > 0) bg->Child(0)->SetActive(true);
@@ -124,55 +96,9 @@ void LoseLayer::ShowTargets() {
     }
 }
 
-bool LoseLayer::HasLifeOrOffersMore() {
-    if (!core::LivesManager::Instance().HasNoLives()) return true;
-    engine::Node* more =
-        engine::Engine::Current().Resources().Instantiate(kMoreLivesPath, node().Parent());
-    if (auto* screen = more ? more->GetComponent<core::BaseUI>() : nullptr) {
-        screen->preObj = &node();
-        node().SetActive(false);
-    } else {
-        core::GameLog::Error(std::string("LoseLayer: ") + kMoreLivesPath + " did not open");
-        if (more) more->Destroy();
-    }
-    return false;
-}
-
-void LoseLayer::OnPlayEvent() {
-    if (leaving_) return;
-    core::AudioManager::Instance().PlaySoundAndVibrate("button");
-    if (HasLifeOrOffersMore()) Retry();
-}
-
-void LoseLayer::OnVideoEvent() {
-    if (leaving_) return;
-    core::AudioManager::Instance().PlaySoundAndVibrate("button");
-    if (HasLifeOrOffersMore() && videoBtn) videoBtn->OnClickEvent();
-}
-
-void LoseLayer::VideoSuccess() {
-    if (leaving_) return;
-    core::GameGlobals::BoosterByVideo = true;
-    platform::AnalyticsFacade::TrackEvent("video_bringBoosts", "level",
-                                          core::GameGlobals::CurrentLevel);
-    Retry();
-}
-
-void LoseLayer::Retry() {
-    leaving_ = true;
-    core::LivesManager::Instance().UseLives(1);
-    core::SaveManager& save = core::SaveManager::Instance();
-    save.RequestSave();
-    core::GameGlobals::DoubleRewardActive = save.GetWalletData().tool_double_reward.isUnlimit;
-    engine::Node* loading =
-        engine::Engine::Current().Resources().Instantiate("UI/layer/LoadingLayer", node().Parent());
-    if (auto* layer = loading ? loading->GetComponent<core::LoadingLayer>() : nullptr)
-        layer->EnterGame();
-}
-
 void LoseLayer::OnBackClick() {
-    if (leaving_) return;
-    leaving_ = true;
+    if (entering_) return;
+    entering_ = true;
     core::AudioManager::Instance().PlaySoundAndVibrate("button");
     engine::Node* loading =
         engine::Engine::Current().Resources().Instantiate("UI/layer/LoadingLayer", node().Parent());

@@ -28,6 +28,7 @@
 #include "platform/RemoteConfigData.h"
 #include "screens/MapRules.h"
 #include "screens/RewardItem.h"
+#include "screens/ShopLayer.h"
 #include "screens/StartLayer.h"
 
 namespace screens {
@@ -215,6 +216,8 @@ void MainControl::OnLoadingHidden() {
         PopEvent(core::PopCondition::login);
         GameGlobals::FirstEnterMain = false;
     }
+    // Paid for but never granted (the app ended in between): granted now, on top.
+    ShopLayer::GrantUnfinishedPurchases();
 }
 
 void MainControl::CreateFeatureButtons() {
@@ -289,7 +292,10 @@ void MainControl::OnCoinClick() {
 void MainControl::OnLivesClick() {
     if (returning_) return;
     core::AudioManager::Instance().PlaySoundAndVibrate("button");
-    Open(core::LivesManager::Instance().IsFull() ? "team/FreeLives" : "UI/layer/MoreLives");
+    // Full: the team-mates' lives when some wait to be claimed, else the notice.
+    const bool full = core::LivesManager::Instance().IsFull();
+    const bool helps = core::TeamsLink::CountUnusedHelps && core::TeamsLink::CountUnusedHelps() > 0;
+    Open(!full ? "UI/layer/MoreLives" : helps ? "team/FreeLives" : "UI/layer/FullLives");
 }
 
 void MainControl::ShowGloryPass() {
@@ -368,14 +374,8 @@ void MainControl::CheckRate() {
 void MainControl::OnGetReward(const std::any& payload) {
     const auto* config = std::any_cast<core::RewardConfig>(&payload);
     if (!config) return;
-    // The row's lives are the map's to grant; they are saved now, and the flight only shows.
-    if (config->lives > 0) {
-        if (config->lives == 1)
-            core::LivesManager::Instance().AddLives(1);
-        else
-            core::LivesManager::Instance().FillLives();
-        core::SaveManager::Instance().RequestSave();
-    }
+    // The sender granted the row, its lives included (SaveManager::GrantReward); the flight
+    // only shows it.
     E().scheduler.Start(this, RewardFlyRoutine(*config));
 }
 

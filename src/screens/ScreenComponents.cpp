@@ -7,7 +7,9 @@
 #include "screens/DifficultyBtn.h"
 #include "screens/DifficultyImage.h"
 #include "screens/DifficultyText.h"
+#include "screens/DoubleRewardCtrl.h"
 #include "screens/FuhuoLayer.h"
+#include "screens/FullLives.h"
 #include "screens/LeftPanel.h"
 #include "screens/LoseLayer.h"
 #include "screens/MainControl.h"
@@ -16,12 +18,15 @@
 #include "screens/PageView.h"
 #include "screens/RightPanel.h"
 #include "screens/MoreLives.h"
+#include "screens/NestedScrollView.h"
 #include "screens/RewardItem.h"
 #include "screens/SettingCtrl.h"
 #include "screens/SettingPage.h"
+#include "screens/ShopLayer.h"
 #include "screens/StartLayer.h"
 #include "screens/PurchaseComplete.h"
 #include "screens/QuitLayer.h"
+#include "screens/VideoCountDown.h"
 #include "screens/WinLayer2.h"
 #include "screens/ComingSoon.h"
 #include "screens/DailyLayer.h"
@@ -55,8 +60,13 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<DifficultyImage>("DifficultyImage");
     r.Register<DifficultyText>("DifficultyText");
     r.Register<DifficultRewardCtrl>("DifficultRewardCtrl");
+    r.Register<DoubleRewardCtrl>("DoubleRewardCtrl");
     r.Register<QuitLayer>("QuitLayer");
     r.Register<PurchaseComplete>("PurchaseComplete");
+    r.Register<ShopLayer>("ShopLayer");
+    r.Register<VideoCountDown>("VideoCountDown");
+    r.Register<FullLives>("FullLives");
+    r.Register<NestedScrollView>("NestedScrollView");
     r.Register<ShowTextObj>("ShowTextObj");
     r.Register<ShowBoxes>("ShowBoxes");
     r.Register<DailyLayer>("DailyLayer");

@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/ui/GridLayout.h"
+#include "level/GuideCtrl.h"
 #include "level/LevelDataStore.h"
 #include "level/MapData.h"
 #include "platform/AnalyticsFacade.h"
@@ -40,6 +41,9 @@ T* ComponentAt(const std::vector<engine::NodeRef>& nodes, size_t i) {
 void SetParentActive(const engine::Component* c, bool on) {
     if (engine::Node* parent = c ? c->node().Parent() : nullptr) parent->SetActive(on);
 }
+
+// The panel's room for the gift button; the panel closes the gap while the button is hidden.
+constexpr float kGiftRow = 180;
 
 }  // namespace
 
@@ -80,20 +84,57 @@ std::string StartLayer::LimitText(int64_t seconds) {
     return buf;
 }
 
+namespace {
+
+void Bind(const engine::Ref<StartLayer>& self, engine::Button* btn, void (StartLayer::*fn)()) {
+    if (btn)
+        btn->onClick.AddListener([self, fn] {
+            if (self.Alive()) (self.Get()->*fn)();
+        });
+}
+
+}  // namespace
+
 void StartLayer::Start() {
+    Bind(engine::Ref<StartLayer>(this), closeBtn.Get(), &StartLayer::OnCloseEvent);
+    SetUpPlayButtons();
+    InitGiftButton();
+    ShowTargets();
+    InitTool();
+    ShowBalloonRaceBanner();
+}
+
+void StartLayer::InitGiftButton() {
+    const int level = core::GameGlobals::CurrentLevel;
+    const int openWin = core::GameConfig::Instance().OpenWinLevel;
+    engine::Node* panel = bg.Get();
+    engine::Node* gift = panel ? panel->Find("MerrowGift") : nullptr;
+    giftButton = gift;
+    if (gift) Bind(engine::Ref<StartLayer>(this), gift->GetComponent<engine::Button>(),
+                   &StartLayer::OnGiftClick);
+    if (level < openWin) {
+        if (engine::Node* targets = panel ? panel->Find("targets") : nullptr)
+            targets->SetActive(true);
+        if (gift && gift->ActiveSelf()) {
+            gift->SetActive(false);
+            panel->size.y -= kGiftRow;
+        }
+        return;
+    }
+    auto& prefs = engine::Engine::Current().prefs;
+    if (level == openWin && !prefs.Has(kGuideLv32)) {
+        prefs.SetInt(kGuideLv32, 1);
+        engine::Engine::Current().scheduler.After(this, 0.2, [this] { ShowWinStreakGuide(); });
+    }
+}
+
+void StartLayer::SetUpPlayButtons() {
     engine::Ref<StartLayer> self(this);
-    auto bind = [self](engine::Button* btn, void (StartLayer::*fn)()) {
-        if (btn)
-            btn->onClick.AddListener([self, fn] {
-                if (self.Alive()) (self.Get()->*fn)();
-            });
-    };
-    bind(closeBtn.Get(), &StartLayer::OnCloseEvent);
+    auto bind = [self](engine::Button* btn, void (StartLayer::*fn)()) { Bind(self, btn, fn); };
     bind(playBtn.Get(), &StartLayer::OnPlayEvent);
 
     const int level = core::GameGlobals::CurrentLevel;
-    const auto& config = core::GameConfig::Instance();
-    if (level >= config.FreeCoinLevel) {
+    if (level >= core::GameConfig::Instance().FreeCoinLevel) {
         SetParentActive(playBtn.Get(), false);
         SetParentActive(playBtn2.Get(), true);
         SetParentActive(videoBtn.Get(), true);
@@ -110,19 +151,12 @@ void StartLayer::Start() {
         bind(playBtn2.Get(), &StartLayer::OnPlayEvent);
     }
     if (lvTxt) lvTxt->text = "Level " + std::to_string(level);
-
-    engine::Node* panel = bg.Get();
-    engine::Node* gift = panel ? panel->Find("MerrowGift") : nullptr;
-    if (level < config.OpenWinLevel) {
-        if (engine::Node* targets = panel ? panel->Find("targets") : nullptr)
-            targets->SetActive(true);
-        if (gift) gift->SetActive(false);
-    }
-    ShowTargets();
-    InitTool();
 }
 
 void StartLayer::OnDestroy() {
+    // A bar still lifted above the guide's mask is not under this screen any more.
+    if (engine::Node* bar = liftedToolBar_.Get(); bar && !bar->IsDescendantOf(&node()))
+        bar->Destroy();
     auto& center = core::EventCenter::Instance();
     center.RemoveListener(core::events::BuyToolAction, this, &StartLayer::OnBuyTool);
     center.RemoveListener(core::events::ChangeCoin, this, &StartLayer::OnCoinChanged);
@@ -205,6 +239,7 @@ void StartLayer::InitTool() {
         for (auto kind : {core::ItemType::Rocket, core::ItemType::TNT, core::ItemType::Lightball})
             save.AddBooster(kind, 3);
         save.RequestSave();
+        engine::Engine::Current().scheduler.After(this, 0.3, [this] { ShowToolGuide(); });
     }
 
     auto& wallet = save.GetWalletData();
@@ -294,6 +329,11 @@ void StartLayer::Choose(size_t i, bool on) {
 }
 
 void StartLayer::OnToolClick(int slot) {
+    // The first tap on a slot ends the booster guide.
+    if (GuideShown()) {
+        guide->node().Destroy();
+        RestoreToolBar();
+    }
     if (slot < 0 || slot >= static_cast<int>(kSlots) || !boosters[slot]) return;
     core::GameLog::Log("OnToolClick " + std::to_string(slot));
     const size_t i = static_cast<size_t>(slot);
@@ -386,6 +426,85 @@ void StartLayer::EnterLevel() {
         engine::Engine::Current().Resources().Instantiate(kLoading, node().Parent());
     if (auto* layer = loading ? loading->GetComponent<core::LoadingLayer>() : nullptr)
         layer->EnterGame();
+}
+
+bool StartLayer::GuideShown() const {
+    return guide.Alive() && guide->Shown();
+}
+
+level::GuideCtrl* StartLayer::CreateGuide() {
+    engine::Node* panel = bg.Get();
+    if (!panel) return nullptr;
+    // One guide at a time.
+    if (guide.Alive()) {
+        guide->node().Destroy();
+        RestoreToolBar();
+    }
+    engine::Node* n = engine::Engine::Current().Resources().Instantiate(kGuideMask, panel);
+    auto* ctrl = n ? n->GetComponent<level::GuideCtrl>() : nullptr;
+    if (!ctrl) {
+        core::GameLog::Error(std::string("StartLayer: ") + kGuideMask + " has no GuideCtrl");
+        if (n) n->Destroy();
+        return nullptr;
+    }
+    guide = ctrl;
+    return ctrl;
+}
+
+void StartLayer::ShowToolGuide() {
+    engine::Node* bar = !toolBgs.empty() && toolBgs[0] ? toolBgs[0]->Parent() : nullptr;
+    engine::Node* root = core::GameGlobals::UIRoot.Get();
+    // Nothing to show on a coin level, whose panel has no bar.
+    if (!bar || !bar->ActiveInHierarchy() || !root) return;
+    level::GuideCtrl* ctrl = CreateGuide();
+    if (!ctrl) return;
+    engine::Ref<StartLayer> self(this);
+    ctrl->SetTxt(kToolGuideText, [self] {
+        if (self.Alive()) self->RestoreToolBar();
+    });
+    ctrl->Show(true, {0, kToolGuideFrameY, 0});
+    // Above the mask, where its slots take the first tap.
+    toolBarLift_.Lift(bar, root);
+    liftedToolBar_ = bar;
+}
+
+void StartLayer::RestoreToolBar() {
+    toolBarLift_.RestoreAll();
+    liftedToolBar_ = {};
+}
+
+void StartLayer::ShowWinStreakGuide() {
+    engine::Node* gift = giftButton.Get();
+    if (!gift || !gift->ActiveInHierarchy()) return;
+    level::GuideCtrl* ctrl = CreateGuide();
+    if (!ctrl) return;
+    engine::Ref<StartLayer> self(this);
+    ctrl->ShowNoFrame([self] {
+        if (self.Alive()) self->OnGiftClick();
+    });
+    // The holes' space.
+    engine::Node& holes = ctrl->m_maskRoot ? *ctrl->m_maskRoot : ctrl->node();
+    const engine::Vec3 world = gift->WorldPosition();
+    const engine::Vec2 at = holes.WorldToLocal({world.x, world.y});
+    ctrl->AddCeilRectAndClick({at.x, at.y, 0}, {kGiftHoleW, kGiftHoleH});
+    // The arrow, drawn pointing up, under the hole.
+    const engine::Vec2 arrow =
+        holes.LocalToWorld({at.x, at.y - kGiftHoleH / 2 - kGuideArrowGap});
+    ctrl->SetJiantou({arrow.x, arrow.y, 0});
+}
+
+void StartLayer::OnGiftClick() {
+    PlayButton();
+    core::BaseUI::OpenOver(kGiftLayer, &node());
+}
+
+void StartLayer::ShowBalloonRaceBanner() {
+    engine::Node* banner = RaceBanner ? RaceBanner(&node()) : nullptr;
+    if (!banner) return;
+    // Behind the panel.
+    if (banner->Parent() != &node()) banner->SetParent(&node());
+    banner->SetSiblingIndex(0);
+    if (engine::Node* panel = bg.Get()) panel->localPosition.y += kRaceBannerLift * scale;
 }
 
 }  // namespace screens

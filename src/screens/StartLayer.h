@@ -4,15 +4,21 @@
 // Play spends one life and loads the level; without a life the more-lives screen opens over
 // it, and past the last level the coming-soon notice. From GameConfig's FreeCoinLevel on, a
 // second way starts the level after a rewarded video. A coin level (first goal type 17) has
-// its own layout and no video start.
+// its own layout and no video start. The level-failed screen derives it for its slots and retry.
 //
 // The choice goes to the level in GameGlobals::BroughtBoosters (slot order); an unlimited
 // booster is chosen at once and cannot be taken off. Every opening starts with none chosen.
+//
+// Two one-time guides: at level 7 the boosters given there are shown above a tutorial mask
+// (the first tap on a slot, or anywhere, ends it), and at the win-streak level the gift
+// button is the one hole in the mask. From GameConfig's OpenWinLevel on the gift button opens
+// the win-streak gift's screen.
 //
 //   screens::StartLayer::Open(level);   // the map's play button
 
 #include <any>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +29,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/LiftedNodes.h"
 
 namespace platform {
 class VideoButton;
+}
+namespace level {
+class GuideCtrl;
 }
 
 namespace screens {
@@ -38,6 +48,15 @@ public:
     static constexpr const char* kBoosterLayer = "UI/layer/BoosterLayer";
     static constexpr const char* kLoading = "UI/layer/LoadingLayer";
     static constexpr const char* kGuideLv7 = "guide_lv_7";
+    static constexpr const char* kGuideLv32 = "guide_lv_32";
+    static constexpr const char* kGuideMask = "guide/GuideMaskPanel";
+    static constexpr const char* kGiftLayer = "UI/merowgift/MerrowGiftLayer";
+    static constexpr const char* kToolGuideText =
+        "You can select these power-ups\nto start the level with them!";
+    static constexpr float kToolGuideFrameY = -318;
+    static constexpr float kGiftHoleW = 535, kGiftHoleH = 185;
+    static constexpr float kGuideArrowGap = 50;
+    static constexpr float kRaceBannerLift = 130;
     static constexpr int kCoinLevelGoal = 17;
     static constexpr float kCoinBgHeight = 870;
     static constexpr size_t kSlots = 3;
@@ -62,6 +81,13 @@ public:
     std::array<bool, kSlots> selected{};
     std::array<int64_t, kSlots> limitSeconds{};
     bool tickStarted = false;
+    engine::Ref<level::GuideCtrl> guide;  // the guide shown on this screen, or none
+    engine::NodeRef giftButton;           // "bg/MerrowGift"
+
+    // The weekly race's compact standings, built inside `screen` when they belong there today
+    // (the race shows today and the network is reachable), else null. The race feature sets
+    // it; until then no banner is shown.
+    static inline std::function<engine::Node*(engine::Node* screen)> RaceBanner;
 
     void OnPlayEvent();
     void OnVideoEvent();
@@ -72,6 +98,14 @@ public:
     void UpdateLimitTime();
     void ShowTargets();
     void InitTool();
+    void OnGiftClick();
+    void ShowBalloonRaceBanner();
+    void ShowWinStreakGuide();
+    void ShowToolGuide();
+    // Puts the booster bar back on the panel after the booster guide.
+    void RestoreToolBar();
+    // A guide is up on this screen.
+    bool GuideShown() const;
 
     // "hh:mm:ss" above an hour, "mm:ss" up to it.
     static std::string LimitText(int64_t seconds);
@@ -81,6 +115,12 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+    // The play buttons and the level's number: play with a life, and from the free-coin level
+    // on the same beside a start after a video.
+    void SetUpPlayButtons();
+
+    // Set once a play button leaves the screen, so a second tap spends nothing more.
+    bool entering_ = false;
 
 private:
     struct Slot {
@@ -102,9 +142,14 @@ private:
     bool CanStart();
     void EnterLevel();
     bool IsCoinLevel() const;
+    // The gift button and the win-streak guide's first showing.
+    void InitGiftButton();
+    level::GuideCtrl* CreateGuide();
 
-    bool entering_ = false;
     engine::TaskHandle limitTick_;
+    // The booster bar while the booster guide holds it above its mask.
+    level::LiftedNodes toolBarLift_;
+    engine::NodeRef liftedToolBar_;
 };
 
 }  // namespace screens

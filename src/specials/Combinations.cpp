@@ -53,8 +53,14 @@ void DropType(Element& e) {
     e.m_specialType = level::No_Clear;
 }
 
-void Hide(Element& e) {
+// A piece that gives itself to a two-special combination: stripped of its type, hidden, and
+// marked at once, so the next pass takes it wherever it stands by then. Left to the reach of
+// its combination it stayed for ever, typeless, when something moved or covered it first (a
+// fall of another move during a TNT's wait, a cover spreading at that move's end).
+void Spend(Element& e) {
+    DropType(e);
     e.node().SetActive(false);
+    e.m_matching = true;
 }
 
 // A piece the light ball's trail has taken.
@@ -241,10 +247,8 @@ bool MatchSuper(GameControl& gc, Element* e1, Element* e2) {
         const ClearType o = other.m_specialType;
         const int bx = ball.m_row, by = ball.m_col;
         if (o == level::Color_Clear) {
-            DropType(*e1);
-            DropType(*e2);
-            Hide(*e1);
-            Hide(*e2);
+            Spend(*e1);
+            Spend(*e2);
             ComboColorColor(gc, x1, y1, x2, y2);
             return true;
         }
@@ -269,12 +273,9 @@ bool MatchSuper(GameControl& gc, Element* e1, Element* e2) {
     }
     if (a == level::No_Clear || b == level::No_Clear) return false;
 
-    DropType(*e1);
-    DropType(*e2);
-    Hide(*e1);
-    Hide(*e2);
+    Spend(*e1);
+    Spend(*e2);
     if (a == level::Fly_Clear && b == level::Fly_Clear) {
-        e1->m_matching = e2->m_matching = true;
         ComboFlyFly(gc, x1, y1);
     } else if (a == level::Fly_Clear || b == level::Fly_Clear) {
         const ClearType carried = a == level::Fly_Clear ? b : a;

@@ -18,6 +18,7 @@
 #include "core/PopCondition.h"
 #include "core/RewardConfig.h"
 #include "core/SaveManager.h"
+#include "core/TeamsLink.h"
 #include "core/Singleton.h"
 #include "engine/Engine.h"
 #include "platform/Platform.h"
@@ -169,10 +170,13 @@ TEST_F(MainSceneTest, GrantedLivesAreSavedBeforeTheirFlightSoLeavingTheMapLosesN
     e.Run(0.6);
     core::EventCenter::Instance().Dispatch(core::events::FlyLives, 1);
     EXPECT_EQ(Save().GetWalletData().energy, 3) << "granted at once, not when the heart lands";
+    // A row's lives come with its grant; the map's flight of the row only shows them.
     core::RewardConfig row;
     row.lives = 3;
-    core::EventCenter::Instance().Dispatch(core::events::OnGetReward, row);
+    Save().GrantReward(row);
     EXPECT_EQ(Save().GetWalletData().energy, 5) << "a row's lives above one fill them up";
+    core::EventCenter::Instance().Dispatch(core::events::OnGetReward, row);
+    EXPECT_EQ(Save().GetWalletData().energy, 5) << "the flight grants nothing more";
     ASSERT_NE(Screen("livesobj"), nullptr) << "the flight shows them";
 
     // Gone from the map while the hearts fly: the save on disk already has them.
@@ -223,7 +227,7 @@ TEST_F(MainSceneTest, TheMapsCountersAndPlayButtonOpenTheirScreens) {
     };
     for (const Case& c : {Case{"Canvas/Pages/Content/MainPage/StartRoot/StartBtn", "StartLayer"},
                           Case{"Canvas/TopPanel/coinBar", "ShopLayer"},
-                          Case{"Canvas/TopPanel/lifeBar", "FreeLives"}}) {
+                          Case{"Canvas/TopPanel/lifeBar", "FullLives"}}) {
         SCOPED_TRACE(c.button);
         Click(Find(c.button));
         engine::Node* screen = Screen(c.screen);
@@ -231,6 +235,13 @@ TEST_F(MainSceneTest, TheMapsCountersAndPlayButtonOpenTheirScreens) {
         screen->Destroy();
         e.Run(0.1);
     }
+    // Full, with team-mates' lives to claim: their list.
+    core::TeamsLink::CountUnusedHelps = [] { return 2; };
+    Click(Find("Canvas/TopPanel/lifeBar"));
+    ASSERT_NE(Screen("FreeLives"), nullptr) << "team lives waiting";
+    Screen("FreeLives")->Destroy();
+    core::TeamsLink::UseStandIns();
+    e.Run(0.1);
     Save().GetWalletData().energy = 2;
     Click(Find("Canvas/TopPanel/lifeBar"));
     EXPECT_NE(Screen("MoreLives"), nullptr) << "lives not full";

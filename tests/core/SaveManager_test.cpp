@@ -319,5 +319,26 @@ TEST_F(SaveManagerTest, ARewardRowGrantsItsCoinsLivesAndRemoveAdsWithOneSave) {
     EXPECT_EQ(Count("goto SaveGameData!"), 2);
 }
 
+TEST_F(SaveManagerTest, ARowsLivesAreGrantedWithItAndOutlastItsUnlimitedLives) {
+    struct Case {
+        int before, lives, unlimitMinutes, after;
+    } cases[] = {
+        {0, 1, 0, 1},    // one life adds one
+        {1, 3, 0, 5},    // more fill to the maximum
+        {0, 5, 120, 5},  // lives first: the unlimited lives would turn them away
+        {7, 5, 0, 7},    // lives above the maximum from an earlier grant stay
+    };
+    for (const Case& c : cases) {
+        LivesManager::Instance().EndUnlimitedLives();
+        save.GetWalletData().energy = c.before;
+        RewardConfig row;
+        row.lives = c.lives;
+        row.unlimitLife = c.unlimitMinutes;
+        save.GrantReward(row);
+        EXPECT_EQ(save.GetWalletData().energy, c.after) << c.before << " + " << c.lives;
+        EXPECT_EQ(LivesManager::Instance().IsUnlimited(), c.unlimitMinutes > 0);
+    }
+}
+
 }  // namespace
 }  // namespace core::test

@@ -1,7 +1,9 @@
 // The game's look in the window, as a player sees it at a 9:16 and a narrow 9:20 phone size:
-// the start scene, the map, the level start screen, a level at its start and in mid-cascade,
-// the win, out-of-moves, continue, lose, quit and reward-received screens, the daily reward,
-// the video ladder, the welcome gift and the rating, privacy and coming-soon dialogs are screenshot
+// the start scene, the map, the level start screen with its guides and the gift's screen, a level
+// at its start and in mid-cascade, the win, out-of-moves, continue, lose (also with booster
+// slots), quit and reward-received screens, the shop, the test store's purchase dialog, the
+// lives screens, the daily reward, the video ladder, the welcome gift and the rating, privacy
+// and coming-soon dialogs are screenshot
 // under Xvfb and probed. No run may draw a sprite's initials or a missing sprite (the renderer
 // counts both); on the board, every cell's four corners show the same tile colour and
 // neighbouring cells differ (tiles aligned with the pieces), and a piece sits on every cell
@@ -286,10 +288,49 @@ TEST_P(WindowArtE2E, TheLevelStartScreenShowsItsGoalsAndBoostersWithArtAndNoPlac
     ASSERT_EQ(game.Ask("click Canvas/Pages/Content/MainPage/StartRoot/StartBtn"), WindowGame::kOk);
     ASSERT_TRUE(game.WaitFor("StartLayer", 5));
     game.Ask("wait 0.5");
-    ASSERT_EQ(game.Ask("click Canvas/UIRoot/StartLayer/bg/tools/tool0"), WindowGame::kOk);
+    // Level 7's boosters come with a guide that holds the bar above its mask.
+    ASSERT_TRUE(game.Shot(Shot("start_guide")));
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/tools/tool0"), WindowGame::kOk);
     game.Ask("wait 0.3");
     ASSERT_TRUE(game.Shot(Shot("start_layer")));
     game.ExpectNoPlaceholders("level start screen");
+}
+
+// The win-streak level's first start screen: the gift button with its guide, the gift's screen,
+// and the double-reward badge of a running period.
+TEST_P(WindowArtE2E, TheWinStreakLevelsStartScreenShowsTheGiftButtonAndTheDoubleRewardBadge) {
+    const ScratchDir returning = ReturningPlayerDir(32);
+    {
+        engine::Engine e;
+        e.UseDataDir(returning);
+        auto& save = core::SaveManager::Instance();
+        save.Load();
+        core::Booster& doubled = save.GetWalletData().tool_double_reward;
+        doubled.isUnlimit = true;
+        doubled.unlimitTime = core::Date::Now();
+        doubled.continueCount = 2 * 3600 + 600;
+        save.WriteSave();
+        core::ResetSingletonsForTests();
+    }
+    WindowGame game(GetParam(), returning, "");
+    game.Ask("wait 3.5");
+    // Past level 20 the map opens with the daily reward.
+    ASSERT_TRUE(game.WaitFor("DailyLayer", 2));
+    game.Ask("click Canvas/UIRoot/DailyLayer/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    ASSERT_EQ(game.Ask("click Canvas/Pages/Content/MainPage/StartRoot/StartBtn"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("StartLayer", 5));
+    game.Ask("wait 0.6");
+    ASSERT_TRUE(game.Shot(Shot("start_gift_guide")));
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/StartLayer/bg/GuideMaskPanel/m_maskRoot/GuideCeil"),
+              WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("MerrowGiftLayer", 2));
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("gift")));
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/MerrowGiftLayer/bg/OkBtn"), WindowGame::kOk);
+    game.Ask("wait 0.6");
+    ASSERT_TRUE(game.Shot(Shot("start_gift")));
+    game.ExpectNoPlaceholders("win-streak start screen and gift screen");
 }
 
 TEST_P(WindowArtE2E, TheTutorialDarkensTheBoardButTheCellsItShows) {
@@ -375,6 +416,40 @@ TEST_P(WindowArtE2E, TheContinueAndLoseScreensShowArtAndNoPlaceholders) {
     game.ExpectNoPlaceholders("continue and lose screens");
 }
 
+// The lose screen from the video retry's level on, with booster slots to choose for the retry:
+// one with a count, one unlimited with its timer, one empty.
+TEST_P(WindowArtE2E, TheLoseScreenShowsItsBoosterSlotsAndBothRetries) {
+    const int number = 12;
+    const ScratchDir dir = ReturningPlayerDir(number);
+    {
+        engine::Engine e;
+        e.UseDataDir(dir);
+        auto& save = core::SaveManager::Instance();
+        save.Load();
+        auto& wallet = save.GetWalletData();
+        wallet.tool_bring_1.num = 2;
+        wallet.tool_bring_2.isUnlimit = true;
+        wallet.tool_bring_2.unlimitTime = core::Date::Now();
+        wallet.tool_bring_2.continueCount = 1800;
+        save.WriteSave();
+        core::ResetSingletonsForTests();
+    }
+    WindowGame game(GetParam(), dir,
+                    "--level " + std::to_string(number) + " --resources '" +
+                        LevelOverride(dir, 1, 99, number).string() + "'");
+    game.Ask("wait 3");
+    game.PlayOneMove();
+    ASSERT_TRUE(game.WaitFor("FuhuoLayer", 20));
+    game.Ask("wait 1");
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/FuhuoLayer/bg/m_closeBtn"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("LoseLayer", 10));
+    game.Ask("wait 1");
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/LoseLayer/bg/tools/tool0"), WindowGame::kOk);
+    game.Ask("wait 0.3");
+    ASSERT_TRUE(game.Shot(Shot("lose_slots")));
+    game.ExpectNoPlaceholders("lose screen with booster slots");
+}
+
 TEST_P(WindowArtE2E, TheQuitAndRewardReceivedScreensShowArtAndNoPlaceholders) {
     const ScratchDir dir = FreshDataDir();
     WindowGame game(GetParam(), dir, "--level 1");
@@ -393,6 +468,61 @@ TEST_P(WindowArtE2E, TheQuitAndRewardReceivedScreensShowArtAndNoPlaceholders) {
         Picture shot(Shot(name));
         ASSERT_TRUE(shot.Ok()) << name;
         EXPECT_EQ(shot.W(), GetParam().w);
+    }
+}
+
+// The shop as the map's page and as a pop-up (its first rows, then all of them), the test
+// store's purchase dialog over it, and the more-lives and full-lives screens.
+TEST_P(WindowArtE2E, TheShopThePurchaseDialogAndTheLivesScreensShowArtAndNoPlaceholders) {
+    const ScratchDir returning = ReturningPlayerDir(45);
+    WindowGame game(GetParam(), returning, "");
+    game.Ask("wait 3.5");
+    ASSERT_EQ(game.Ask("state")["scene"], "MainScene");
+    game.Ask("click Canvas/UIRoot2/GloryStart/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    game.Ask("click Canvas/UIRoot/DailyLayer/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    ASSERT_EQ(game.Ask("click Canvas/BottomPanel/Tab0"), WindowGame::kOk);
+    game.Ask("wait 1");
+    ASSERT_TRUE(game.Shot(Shot("shop_page")));
+    ASSERT_EQ(game.Ask("click Canvas/TopPanel/coinBar"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("ShopLayer", 5));
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("shop_popup")));
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/ShopLayer/bg/scroll/Content/MoreRow/moreBtn"),
+              WindowGame::kOk);
+    game.Ask("wait 0.3");
+    ASSERT_TRUE(game.Shot(Shot("shop_more")));
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/ShopLayer/bg/scroll/Content/PassRow/passBtn"),
+              WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("shop_pass")));
+    game.Ask("click Canvas/UIRoot2/BuyPassLayer/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/ShopLayer/bg/scroll/Content/coins_1000/buyBtn"),
+              WindowGame::kOk);
+    game.Ask("wait 0.3");
+    ASSERT_TRUE(game.Shot(Shot("store_dialog")));
+    ASSERT_EQ(game.Ask("click TestStoreCanvas/TestPurchase/bg/CancelBtn"), WindowGame::kOk);
+    game.Ask("wait 0.3");
+    ASSERT_TRUE(game.Shot(Shot("store_cancelled")));
+    game.Ask("click Canvas/UIRoot/ShopLayer/bg/m_closeBtn");
+    game.Ask("wait 2");  // the toast goes
+    ASSERT_EQ(game.Ask("open UI/layer/MoreLives"), WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("more_lives")));
+    game.Ask("click Canvas/UIRoot/MoreLives/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    ASSERT_EQ(game.Ask("click Canvas/TopPanel/lifeBar"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("FullLives", 5));
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("full_lives")));
+    game.ExpectNoPlaceholders("shop, purchase dialog and lives screens");
+    for (const char* name :
+         {"shop_page", "shop_popup", "shop_more", "store_dialog", "more_lives", "full_lives"}) {
+        Picture shot(Shot(name));
+        ASSERT_TRUE(shot.Ok()) << name;
+        EXPECT_GE(shot.DistinctColours(), 100u) << name;
     }
 }
 

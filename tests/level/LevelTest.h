@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "level/BoardPicture.h"
+#include "level/Element.h"
 #include "level/GameControl.h"
 #include "level/LevelDataStore.h"
 #include "level/LevelFile.h"
@@ -78,5 +79,23 @@ struct LevelTest : ::testing::Test {
         return false;
     }
 };
+
+// The cells of pieces left spent: a special stripped of its type that nothing has marked to
+// clear. A combination strips its pieces and its own pass takes them, so on a board at rest
+// such a piece is one it missed: it refuses every swap and goes only when some later blast
+// happens to reach it.
+inline std::string SpentSpecials(const GameControl& gc) {
+    std::string cells;
+    for (int x = 0; x < gc.Row_InMap; ++x) {
+        for (int y = 0; y < gc.Col_InMap; ++y) {
+            const Element* p = gc.Element_Arr[x][y].Get();
+            if (p && p->m_kind == ElementKind::special && p->m_specialType == No_Clear &&
+                !p->m_matching)
+                cells += (cells.empty() ? "(" : " (") + std::to_string(x) + "," +
+                         std::to_string(y) + ")";
+        }
+    }
+    return cells;
+}
 
 }  // namespace level::test

@@ -5,7 +5,8 @@
 // matches that build the strongest special) and never taps a piece; a tutorial step it answers
 // as a player would (AnswerGuide). On the continue screen it gives up. A game ends when the win
 // screen or the lose screen opens; a game that neither ends nor offers a move for a long
-// stretch of play has stalled.
+// stretch of play has stalled. A still board that holds a spent special (SpentSpecials) is
+// noted: such a piece refuses every swap, and a board of them stalls the game.
 
 #include <algorithm>
 #include <optional>
@@ -109,6 +110,7 @@ struct BotGame {
     GameEnd end = GameEnd::Stalled;
     int moves = 0;       // swaps the game took
     std::string detail;  // where a stalled game stood
+    std::string spent;   // where a still board first held a spent special, and when
 };
 
 struct LevelBotTest : level::test::LevelTest {
@@ -221,6 +223,9 @@ struct LevelBotTest : level::test::LevelTest {
             }
             level::GameControl* gc = level::GameControl::Instance();
             if (gc && Ready(*gc)) {
+                if (game.spent.empty())
+                    if (std::string cells = level::test::SpentSpecials(*gc); !cells.empty())
+                        game.spent = cells + " after " + std::to_string(game.moves) + " moves";
                 const int before = gc->m_moveNum;
                 if (!AnswerGuide(*gc))
                     if (auto s = ChooseSwap(*gc)) Drag(*gc, *s);

@@ -27,6 +27,8 @@ TEST_P(LevelBot, EveryGameReachesTheWinOrTheLoseScreenWithoutATap) {
         EXPECT_NE(game.end, GameEnd::Stalled)
             << "level " << level << " seed " << seed << " stalled after " << game.moves
             << " moves: " << game.detail;
+        EXPECT_EQ(game.spent, "") << "level " << level << " seed " << seed
+                                  << " left a spent special on a still board";
         engine.scenes.UnloadAll();
         core::ResetSingletonsForTests();
         level::test::ResetEndGlobals();

@@ -1,6 +1,8 @@
 // The level-failed screen and the quit screen that leads to it.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "ScreensTest.h"
 #include "core/GameConfig.h"
 #include "core/LivesManager.h"
@@ -8,8 +10,10 @@
 #include "engine/ui/Text.h"
 #include "level/OutOfMoves.h"
 #include "platform/RemoteConfigData.h"
+#include "platform/VideoButton.h"
 #include "screens/LoseLayer.h"
 #include "screens/QuitLayer.h"
+#include "screens/StartLayer.h"
 
 using namespace screens::test;
 using screens::LoseLayer;
@@ -124,6 +128,70 @@ TEST_F(ScreensTest, FromTheFreeCoinLevelTheLoseScreenAlsoRetriesAfterAVideo) {
     EXPECT_EQ(wallet.energy, 1) << "spent once the video was watched";
     EXPECT_TRUE(core::GameGlobals::BoosterByVideo);
     core::GameGlobals::BoosterByVideo = false;
+}
+
+TEST_F(ScreensTest, TheLoseScreenOffersTheStartScreensBoosterSlotsForTheRetry) {
+    engine.prefs.SetInt(screens::StartLayer::kGuideLv7, 1);
+    ASSERT_TRUE(Start(kBoard, 9));
+    auto& wallet = core::SaveManager::Instance().GetWalletData();
+    wallet.tool_bring_1.num = 2;
+    wallet.tool_bring_2 = {};
+    wallet.tool_bring_2.isUnlimit = true;
+    wallet.tool_bring_2.unlimitTime = core::Date::Now();
+    wallet.tool_bring_2.continueCount = 600;
+    wallet.tool_bring_3 = {};
+    core::GameGlobals::BroughtBoosters = {true, false, true};  // what the last start chose
+    level::OnShowLose(*gc);
+    engine.Run(0.5);
+    auto* lose = ScreenOf<LoseLayer>("LoseLayer");
+    ASSERT_TRUE(lose);
+    auto slot = [&](int i, const char* part = "") {
+        return lose->node().Find("bg/tools/tool" + std::to_string(i) + part);
+    };
+    auto text = [&](int i) { return slot(i, "/dot/num")->GetComponent<engine::Text>()->text; };
+    ASSERT_TRUE(slot(0) && slot(0)->ActiveInHierarchy());
+    EXPECT_EQ(text(0), "2");
+    EXPECT_EQ((core::GameGlobals::BroughtBoosters), (std::array<bool, 3>{false, true, false}))
+        << "a fresh choice: only the unlimited one";
+    EXPECT_TRUE(slot(1, "/limitBg")->ActiveInHierarchy());
+    EXPECT_EQ(slot(2, "/dot")->GetComponent<engine::Image>()->sprite, "ui/tool_add");
+
+    Click(slot(0));
+    EXPECT_TRUE(core::GameGlobals::BroughtBoosters[0]);
+    // None left: the booster screen over the lose screen, which comes back after it.
+    Click(slot(2));
+    engine::Node* shop = Screen("BoosterLayer");
+    ASSERT_TRUE(shop);
+    EXPECT_FALSE(lose->node().ActiveSelf());
+    engine.Run(0.3);
+    Click(shop->Find("bg/m_closeBtn"));
+    engine.Run(0.5);
+    EXPECT_FALSE(Screen("BoosterLayer"));
+    EXPECT_TRUE(lose->node().ActiveSelf());
+
+    // The choice goes with the retry to the reloaded level.
+    Click(lose->playBtn->GetNode());
+    ASSERT_TRUE(RunUntil([&] { return engine.scenes.ActiveName() == "GameScene" &&
+                                      !Screen("LoseLayer"); },
+                         3));
+    EXPECT_EQ((core::GameGlobals::BroughtBoosters), (std::array<bool, 3>{true, true, false}));
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(ScreensTest, ACoinLevelsLoseScreenHasNoSlotsAndNoVideoRetry) {
+    level::MapData coins = level::LevelFromPicture(kBoard);
+    coins.targets = {{screens::StartLayer::kCoinLevelGoal, 30}};
+    ASSERT_TRUE(Start(coins, core::GameConfig::Instance().FreeCoinLevel + 1));
+    level::OnShowLose(*gc);
+    engine.Run(0.5);
+    auto* lose = ScreenOf<LoseLayer>("LoseLayer");
+    ASSERT_TRUE(lose);
+    EXPECT_FALSE(lose->node().Find("bg/tools")->ActiveInHierarchy());
+    EXPECT_FALSE(lose->node().Find("bg/targets")->ActiveInHierarchy());
+    EXPECT_TRUE(lose->bg->Child(0)->ActiveInHierarchy()) << "the coin panel";
+    EXPECT_TRUE(lose->playBtn->node().ActiveInHierarchy());
+    EXPECT_FALSE(lose->videoBtn->node().ActiveInHierarchy());
+    EXPECT_FALSE(lose->playBtn2->node().ActiveInHierarchy());
 }
 
 TEST_F(ScreensTest, QuittingWarnsWhatWouldBeLostThenOpensTheLoseScreen) {

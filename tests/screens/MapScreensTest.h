@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the map's screens: the screen framework's fixture (a map scene with its UI
-// roots, a fixed calendar, a scratch data folder) with the platform's and the screens'
-// components, and the shipped levels and tables.
+// roots, a fixed calendar, a scratch data folder) with the platform's, the level's (the guide
+// overlay) and the screens' components, and the shipped levels and tables.
 
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/LevelScene.h"
 #include "platform/Platform.h"
 #include "screens/ScreenComponents.h"
 
@@ -19,6 +20,7 @@ namespace screens::test {
 struct MapScreensTest : core::test::ScreenTest {
     MapScreensTest() {
         platform::Platform::RegisterComponents(engine.components);
+        level::RegisterLevelComponents(engine.components);
         RegisterScreenComponents(engine.components);
     }
     ~MapScreensTest() override { platform::Platform::ResetForTests(); }

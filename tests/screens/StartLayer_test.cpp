@@ -12,12 +12,17 @@
 #include "core/GameGlobals.h"
 #include "core/LivesManager.h"
 #include "core/RecordFile.h"
+#include "level/GuideCtrl.h"
 #include "screens/MoreLives.h"
 
 namespace screens::test {
 namespace {
 
 constexpr const char* kPlay = "StartLayer/bg/play/playBtn";
+
+float Distance(engine::Vec3 a, engine::Vec3 b) {
+    return (a - b).Length();
+}
 
 struct StartLayerTest : MapScreensTest {
     StartLayer* start = nullptr;
@@ -33,6 +38,12 @@ struct StartLayerTest : MapScreensTest {
     }
     std::string Slot(int i, const char* part = "") const {
         return std::string("StartLayer/bg/tools/tool") + std::to_string(i) + part;
+    }
+    // A tap at the node's centre, on whatever is on top there.
+    void TapOn(const engine::Node* n) {
+        const engine::Vec2 p = n->LocalToWorld({0, 0});
+        engine.events.PointerDown(0, p);
+        engine.events.PointerUp(0, p);
     }
 };
 
@@ -134,6 +145,10 @@ TEST_F(StartLayerTest, SlotsAreLockedBelowLevelSeven) {
 
 TEST_F(StartLayerTest, LevelSevenGivesThreeOfEachOnceAndASlotTogglesItsBooster) {
     Open(7);
+    // The guide that comes with the gift; a tap on its mask ends it.
+    ASSERT_TRUE(start->GuideShown());
+    TapOn(start->guide->m_kuangBg.Get());
+    EXPECT_FALSE(start->GuideShown());
     EXPECT_EQ(Wallet().tool_bring_1.num, 3);
     EXPECT_TRUE(Wallet().tool_bring_3.isUnLock);
     EXPECT_EQ(TextAt(Slot(0, "/dot/num")), "3");
@@ -190,6 +205,106 @@ TEST_F(StartLayerTest, AnUnlimitedBoosterIsChosenAtOnceStaysChosenAndOutlivesIts
     EXPECT_TRUE(Shown(Slot(1, "/dot").c_str()));
     EXPECT_FALSE(tnt.isUnlimit);
     EXPECT_TRUE(core::GameGlobals::BroughtBoosters[1]);
+}
+
+TEST_F(StartLayerTest, TheBoosterGuideHoldsTheBarAboveItsMaskUntilTheFirstTapOnASlot) {
+    start = StartLayer::Open(7);
+    ASSERT_NE(start, nullptr);
+    Play(0.25);
+    EXPECT_FALSE(start->GuideShown()) << "0.3 s after the gift";
+    const engine::Vec3 slotAt = Ui(Slot(2))->WorldPosition();
+    Play(0.25);
+    ASSERT_TRUE(start->GuideShown());
+    level::GuideCtrl& guide = *start->guide;
+    EXPECT_EQ(guide.node().Parent(), start->bg.Get());
+    EXPECT_EQ(guide.m_contentText->text,
+              "You can select these power-ups\nto start the level with them!");
+    EXPECT_EQ(guide.m_kuangBg->localPosition.y, -318);
+
+    // The bar is above the mask, where it was on screen; the rest of the panel is covered.
+    engine::Node* bar = Ui("tools");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(Ui("StartLayer/bg/tools"), nullptr);
+    EXPECT_LT(Distance(bar->Find("tool2")->WorldPosition(), slotAt), 0.01f);
+    EXPECT_FALSE(Click("StartLayer/bg/play/playBtn"));
+    EXPECT_EQ(Wallet().energy, 5);
+
+    ASSERT_TRUE(Click("tools/tool2"));
+    EXPECT_FALSE(start->GuideShown());
+    EXPECT_EQ(Ui("StartLayer/bg/tools"), bar) << "back on the panel";
+    EXPECT_LT(Distance(Ui(Slot(2))->WorldPosition(), slotAt), 0.01f);
+    EXPECT_TRUE(core::GameGlobals::BroughtBoosters[2]) << "the tap also chose its booster";
+    Play(0.1);
+    EXPECT_EQ(Ui("StartLayer/bg/GuideMaskPanel"), nullptr);
+    EXPECT_EQ(ErrorsLogged(), 0);
+}
+
+TEST_F(StartLayerTest, AScreenThatGoesDuringTheBoosterGuideTakesItsBarAlong) {
+    Open(7);
+    ASSERT_TRUE(start->GuideShown());
+    ASSERT_NE(Ui("tools"), nullptr);
+    start->node().Destroy();
+    Play(0.1);
+    EXPECT_EQ(Ui("tools"), nullptr);
+}
+
+TEST_F(StartLayerTest, TheGiftButtonShowsFromTheWinStreakLevelAndItsGuideLeadsToTheGiftScreen) {
+    const int openWin = core::GameConfig::Instance().OpenWinLevel;
+    Open(openWin - 1);
+    EXPECT_FALSE(Shown("StartLayer/bg/MerrowGift"));
+    const float without = start->bg->size.y;
+    start->node().Destroy();
+    Play(0.1);
+
+    Open(openWin);
+    EXPECT_TRUE(engine.prefs.Has(StartLayer::kGuideLv32));
+    ASSERT_TRUE(start->GuideShown());
+    EXPECT_GT(start->bg->size.y, without) << "room for the gift button";
+    EXPECT_TRUE(Shown("StartLayer/bg/targets/goals/box0")) << "the goals stay";
+    level::GuideCtrl& guide = *start->guide;
+    EXPECT_FALSE(guide.m_kuangBg->ActiveSelf()) << "no text frame";
+    ASSERT_EQ(guide.HoleCount(), 1);
+    engine::Node* hole = guide.m_maskRoot->Child(0);
+    EXPECT_EQ(hole->size, (engine::Vec2{535, 185}));
+    EXPECT_LT(Distance(hole->WorldPosition(), Ui("StartLayer/bg/MerrowGift")->WorldPosition()),
+              0.01f);
+    EXPECT_TRUE(guide.m_jiantouObj->ActiveSelf());
+    EXPECT_LT(guide.m_jiantouObj->WorldPosition().y, hole->WorldPosition().y) << "under it";
+    EXPECT_FALSE(Click("StartLayer/bg/play2/playBtn2")) << "under the mask";
+
+    // The hole is the way on: the gift screen over this one, which comes back after it.
+    ASSERT_TRUE(engine.events.ClickNode(hole));
+    EXPECT_FALSE(start->GuideShown());
+    ASSERT_NE(Ui("MerrowGiftLayer"), nullptr);
+    EXPECT_FALSE(start->node().ActiveSelf());
+    Play(0.5);
+    ASSERT_TRUE(Click("MerrowGiftLayer/bg/OkBtn"));
+    Play(0.5);
+    EXPECT_EQ(Ui("MerrowGiftLayer"), nullptr);
+    EXPECT_TRUE(start->node().ActiveSelf());
+    EXPECT_FALSE(start->GuideShown()) << "shown once";
+
+    // Later openings: no guide, and the button opens the gift screen.
+    start->node().Destroy();
+    Play(0.1);
+    Open(openWin);
+    EXPECT_FALSE(start->GuideShown());
+    ASSERT_TRUE(Click("StartLayer/bg/MerrowGift"));
+    EXPECT_NE(Ui("MerrowGiftLayer"), nullptr);
+    EXPECT_EQ(ErrorsLogged(), 0);
+}
+
+TEST_F(StartLayerTest, TheRaceBannerGoesBehindThePanelWhichMovesUpForIt) {
+    Open(3);
+    const float normal = start->bg->localPosition.y;
+    start->node().Destroy();
+    Play(0.1);
+
+    StartLayer::RaceBanner = [](engine::Node* screen) { return screen->CreateChild("BeginLevel"); };
+    Open(3);
+    StartLayer::RaceBanner = nullptr;
+    EXPECT_EQ(start->node().Child(0)->Name(), "BeginLevel");
+    EXPECT_FLOAT_EQ(start->bg->localPosition.y, normal + 130 * start->scale);
 }
 
 TEST(StartLayerText, UnlimitedTimeReadsMinutesUpToAnHour) {

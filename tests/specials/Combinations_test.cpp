@@ -6,6 +6,9 @@
 #include "core/GameGlobals.h"
 #include "core/SaveManager.h"
 #include "engine/ui/Text.h"
+#include "level/FallRefill.h"
+#include "level/LevelProbes.h"
+#include "level/TouchSwap.h"
 
 using namespace level;
 using level::test::Picture;
@@ -103,6 +106,87 @@ TEST_F(SpecialsTest, APropellerCarryingATntExplodesWhereItLands) {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(rows[i].substr(2), around[i]) << "row " << 5 - i;
     ASSERT_TRUE(RunUntilStill());
+}
+
+// A propeller dragged onto a rocket strips both of their types; its flight's reach, around the
+// propeller's cell, takes the rocket beside it. A second touch while the pair still slid used
+// to move one of them on: the combination then came down around a cell the rocket no longer
+// stood next to, and the rocket stayed on the board for ever, typeless and hidden, refusing
+// every swap.
+TEST_F(SpecialsTest, APairStillSlidingIntoItsCombinationTakesNoSecondTouch) {
+    struct Touch {
+        const char* name;
+        int x, y;   // the piece touched while the pair slides
+        float dx;   // the drag's run in canvas units; 0 for a tap
+    };
+    const Touch touches[] = {
+        {"the propeller dragged on", 1, 0, 40},
+        {"a piece dragged onto the propeller", 2, 0, -40},
+        {"a tap on the rocket", 0, 0, 0},
+    };
+    for (const Touch& t : touches) {
+        SCOPED_TRACE(t.name);
+        MapData level = LevelFromPicture(R"(
+            B G Y P
+            Y P G B
+            F - R Y )");
+        level.targets = {{2, 20}};  // the level goes on
+        ASSERT_TRUE(Start(level));
+        const int moves = gc->m_moveNum;
+        engine::Ref<Element> propeller(At(0, 0)), rocket(At(1, 0));
+        const engine::Vec2 from = *CellCanvasPoint(*gc, 0, 0);
+        PressPiece(*gc, *propeller, from);
+        DragPiece(*gc, *propeller, from + engine::Vec2{40, 0});
+        ASSERT_EQ(At(1, 0), propeller.Get());
+        engine.Frame(engine::Engine::kStep);
+        ASSERT_TRUE(propeller->m_swaping && rocket->m_swaping) << "the pair still slides";
+
+        Element& touched = *At(t.x, t.y);
+        const engine::Vec2 at = *CellCanvasPoint(*gc, t.x, t.y);
+        PressPiece(*gc, touched, at);
+        if (t.dx != 0)
+            DragPiece(*gc, touched, at + engine::Vec2{t.dx, 0});
+        else
+            TapPiece(*gc, touched);
+        EXPECT_EQ(At(1, 0), propeller.Get());
+        EXPECT_EQ(At(0, 0), rocket.Get());
+        EXPECT_FALSE(rocket->m_matching) << "the rocket has not fired";
+
+        ASSERT_TRUE(RunUntilStill());
+        EXPECT_EQ(gc->m_moveNum, moves - 1) << "one move";
+        EXPECT_FALSE(rocket) << "the combination took the rocket";
+        EXPECT_EQ(level::test::SpentSpecials(*gc), "");
+    }
+}
+
+// Two TNTs strip each other of their type at once and blow a second later. A second move's fall
+// in that second pulled the partner down out of the 9 x 9 (or a cover spread over it), and it
+// stayed for ever, typeless. The stripped pair is marked at once: a pass takes it wherever it
+// has gone.
+TEST_F(SpecialsTest, ATntPairsPartnerThatFallsOutOfReachBeforeTheBlastStillGoes) {
+    MapData level = LevelFromPicture(R"(
+        G B P
+        T T Y
+        B G R
+        R B G
+        G R B
+        B G R
+        R B G
+        G R B )");
+    level.targets = {{2, 20}};  // the level goes on
+    ASSERT_TRUE(Start(level));
+    engine::Ref<Element> dragged(At(1, 6)), partner(At(0, 6));
+    SwapTo(1, 6, 0, 6);
+    ASSERT_EQ(At(1, 6), partner.Get());
+    // Another move clears the column below the partner and its fall starts.
+    engine.Run(0.3);
+    for (int y = 0; y < 6; ++y)
+        specials::ClearItem(*gc, 1, y, false);
+    level::FillBox(*gc);
+    ASSERT_TRUE(RunUntilStill());
+    EXPECT_FALSE(dragged);
+    EXPECT_FALSE(partner) << "the partner went, though the blast fell short of it";
+    EXPECT_EQ(level::test::SpentSpecials(*gc), "");
 }
 
 TEST_F(SpecialsTest, TwoPropellersLaunchThreeFlightsPointOneSecondApart) {
