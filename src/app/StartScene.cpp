@@ -17,6 +17,7 @@
 #include "platform/AnalyticsService.h"
 #include "platform/RemoteConfigData.h"
 #include "platform/SdkBridge.h"
+#include "screens/NoticeLayer.h"
 #include "server/BackendServer.h"
 
 namespace {
@@ -112,6 +113,14 @@ void StartScene::Start() {
     auto& analytics = platform::AnalyticsService::Instance();
     analytics.CreateNativeHelper();
     analytics.OnAppOpen();
+    ShowPrivacyNotice();
+}
+
+void StartScene::ShowPrivacyNotice() {
+    if (screens::NoticeLayer::Accepted()) return;
+    notice_ =
+        engine::Engine::Current().Resources().Instantiate(screens::NoticeLayer::kPath, &node());
+    core::GameLog::Log(notice_ ? "privacy notice shown" : "privacy notice could not be shown");
 }
 
 engine::Routine StartScene::Init() {
@@ -142,6 +151,12 @@ engine::Routine StartScene::EnterMainAsync() {
         m_loadBar->FillPercent(m_scale, 2);
     }
     co_await engine::Wait{2};
+    // Nothing is played before the privacy notice is accepted; a notice that could not be
+    // shown holds nothing back.
+    engine::Ref<StartScene> self(this);
+    engine::WaitUntil accepted{
+        [self] { return !self || screens::NoticeLayer::Accepted() || !self->notice_.Alive(); }};
+    co_await accepted;
     // A player who has not finished the first level goes straight to it.
     engine::Engine::Current().scenes.LoadAsync(SavedLevel() == 1 ? "GameScene" : "MainScene");
 }

@@ -2,7 +2,8 @@
 // The first scene: the logo and the loading bar fitted to the screen while analytics, the
 // SDKs, the pop-up queue and the backend login start, the country is checked once per
 // install and the network's date tells whether the player comes back after days away;
-// then the map, or the first level for a new player.
+// then the map, or the first level for a new player. Until the player has accepted the
+// privacy notice it shows over the bar, and the next scene waits for it.
 
 #include <string>
 
@@ -64,6 +65,8 @@ private:
     void StartServices();
     engine::Routine EnterMainAsync();
     void FetchNetworkDate(const std::string& url);
+    void ShowPrivacyNotice();
 
     bool attributionStarted_ = false;
+    engine::NodeRef notice_;
 };

@@ -27,6 +27,7 @@
 #include "level/GameControl.h"
 #include "platform/RemoteConfigData.h"
 #include "screens/MapRules.h"
+#include "screens/RewardItem.h"
 #include "screens/ShopLayer.h"
 #include "screens/StartLayer.h"
 
@@ -230,7 +231,11 @@ void MainControl::CreateFeatureButtons() {
 
     const DailyCheck daily =
         CheckDaily(day, progress, remote.DailyQuitLevel, GameGlobals::DailyQueued);
-    if (daily.save) save.RequestSave();
+    if (daily.save) {
+        save.RequestSave();
+        // The left column drew its dot before the day moved on.
+        core::EventCenter::Instance().Dispatch(core::events::UpdataDailyHot);
+    }
     if (daily.queue) pops.AddPopList(Kind::Daily);
 
     FeatureButtons buttons = CheckFeatureButtons(day, progress, remote);
@@ -414,6 +419,8 @@ engine::Routine MainControl::RewardFlyRoutine(core::RewardConfig config) {
             cell->localPosition = slot->localPosition;
         if (InitRewardCell)
             InitRewardCell(cell, step);
+        else if (auto* item = cell->GetComponent<RewardItem>())
+            item->InitStep(step);
         else if (auto* image = cell->GetComponent<engine::Image>())
             image->sprite = RewardIcon(step.type);
         core::UiTools::PopIn(cell, 0.1f * i, 0.9f);

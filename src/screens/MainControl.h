@@ -45,9 +45,9 @@ public:
     static constexpr int kFlyingCoins = 10;
     static constexpr float kCoinSpacing = 0.05f;
 
-    // UnlockBooster::InitTool(index) on the opened "UI/layer/UnlockBooster", and
-    // RewardItem::InitStep on a reward cell "Reward/rewardItem" (their screens' owners set
-    // these; unset, the stand-ins show as they are).
+    // UnlockBooster::InitTool(index) on the opened "UI/layer/UnlockBooster" (its owner sets
+    // it; unset, the stand-in shows as it is), and a replacement for RewardItem::InitStep on
+    // a flying reward cell "Reward/rewardItem".
     static inline std::function<void(engine::Node*, int)> InitUnlockBooster;
     static inline std::function<void(engine::Node*, const core::RewardStep&)> InitRewardCell;
 

@@ -28,6 +28,14 @@
 #include "screens/QuitLayer.h"
 #include "screens/VideoCountDown.h"
 #include "screens/WinLayer2.h"
+#include "screens/ComingSoon.h"
+#include "screens/DailyLayer.h"
+#include "screens/NoticeLayer.h"
+#include "screens/RateLayer.h"
+#include "screens/ShowBoxes.h"
+#include "screens/ShowTextObj.h"
+#include "screens/VideoLayer.h"
+#include "screens/WelcomeGift.h"
 
 namespace screens {
 
@@ -59,6 +67,14 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<VideoCountDown>("VideoCountDown");
     r.Register<FullLives>("FullLives");
     r.Register<NestedScrollView>("NestedScrollView");
+    r.Register<ShowTextObj>("ShowTextObj");
+    r.Register<ShowBoxes>("ShowBoxes");
+    r.Register<DailyLayer>("DailyLayer");
+    r.Register<VideoLayer>("VideoLayer");
+    r.Register<WelcomeGift>("WelcomeGift");
+    r.Register<RateLayer>("RateLayer");
+    r.Register<NoticeLayer>("NoticeLayer");
+    r.Register<ComingSoon>("ComingSoon");
 }
 
 }  // namespace screens

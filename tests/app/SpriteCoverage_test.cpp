@@ -91,6 +91,8 @@ TEST(SpriteCoverage, EverySpriteTheCodeOrATemplateUsesHasArtOrARule) {
         names.insert("bgs/bg" + std::to_string(i));
     for (int level = 1; level <= 5; ++level)
         names.insert("element/BoxItem_box_" + std::to_string(level - 1));
+    for (int type = 1; type <= 9; ++type)  // the goods of reward cells, by item type
+        names.insert("Reward/tool" + std::to_string(type));
     EXPECT_GT(fromTemplates, 80u) << "the templates' sprite fields were found";
     EXPECT_GT(names.size(), fromTemplates + 20) << "the code's sprite names were found";
 

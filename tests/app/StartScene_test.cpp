@@ -2,6 +2,7 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -17,8 +18,10 @@
 #include "core/TeamsLink.h"
 #include "core/UIPopManager.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "platform/AnalyticsLog.h"
 #include "platform/Platform.h"
+#include "screens/NoticeLayer.h"
 
 namespace {
 
@@ -50,6 +53,8 @@ struct StartSceneTest : ::testing::Test {
         std::string base = "http://127.0.0.1:" + std::to_string(port);
         e.prefs.SetString(CountryCheck::kAddressKey, base + "/geoip");
         e.prefs.SetString(StartScene::kDatePageKey, base + "/date");
+        // The privacy notice was accepted at an earlier launch (its own test removes this).
+        e.prefs.SetInt(screens::NoticeLayer::kAgreeKey, 1);
         RegisterGame(e);
         core::TeamsLink::ContinueNet = [this] { ++logins; };
     }
@@ -121,6 +126,46 @@ TEST_F(StartSceneTest, TheNextSceneLoadsAfterTheBarAndDependsOnTheSavedLevel) {
     EXPECT_EQ(e.scenes.ActiveName(), "StartScene");
     e.Run(0.2);
     EXPECT_EQ(e.scenes.ActiveName(), "GameScene") << "a new player goes straight to level 1";
+}
+
+// The notice holds the game on the start scene until it is accepted, on every launch until then;
+// its policy button opens the address of the setting (the desktop only logs it).
+TEST_F(StartSceneTest, ThePrivacyNoticeHoldsTheGameUntilItIsAcceptedOnce) {
+    e.prefs.Delete(screens::NoticeLayer::kAgreeKey);
+    e.prefs.SetString("privacy_policy_url", "https://example.org/our-privacy");
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    auto opened = [&] {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("open url: https://example.org/our-privacy") != std::string::npos;
+        });
+    };
+    for (int launch = 0; launch < 2; ++launch) {
+        StartScene* start = Open(2);
+        e.Run(0.5);
+        engine::Node* notice = start->node().Find("NoticeLayer");
+        ASSERT_TRUE(notice) << "shown again until accepted";
+        e.events.PointerDown(0, {-340, 620});  // the backdrop does not close it
+        e.events.PointerUp(0, {-340, 620});
+        ASSERT_TRUE(e.events.ClickNode(notice->Find("bg/privacyBtn")));
+        e.Run(4);
+        EXPECT_EQ(e.scenes.ActiveName(), "StartScene") << "the bar is full, the map waits";
+        EXPECT_TRUE(start->node().Find("NoticeLayer"));
+        EXPECT_FALSE(e.prefs.Has(screens::NoticeLayer::kAgreeKey));
+    }
+    EXPECT_EQ(opened(), 2);
+    engine::Node* notice = StartScene::Loaded()->node().Find("NoticeLayer");
+    ASSERT_TRUE(e.events.ClickNode(notice->Find("bg/okBtn")));
+    EXPECT_EQ(e.prefs.GetInt(screens::NoticeLayer::kAgreeKey), 1);
+    e.Run(0.5);
+    EXPECT_EQ(e.scenes.ActiveName(), "MainScene");
+
+    StartScene* start = Open(2);
+    e.Run(0.5);
+    EXPECT_FALSE(start->node().Find("NoticeLayer")) << "accepted once, never shown again";
+    e.Run(2.5);
+    EXPECT_EQ(e.scenes.ActiveName(), "MainScene");
+    engine::SetLogSink({});
 }
 
 TEST_F(StartSceneTest, TheBackendLoginStartsAboveLevelTwenty) {

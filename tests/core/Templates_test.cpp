@@ -19,10 +19,9 @@ TEST_F(TemplatesTest, EveryScreenTemplateOpensWithoutAnError) {
                            "UI/pack/RemoveAds",        "UI/pack/CirclePack",
                            "UI/pack/CarnieReward",     "UI/pack/TeamPack",
                            "UI/pack/GrandpaPack",      "UI/balloonrace/BalloonRaceStartLayer",
-                           "UI/book/BookTreasure1",    "team/ChangeName",
-                           "UI/layer/WelcomeGift",     "UI/layer/DailyLayer",
-                           "UI/layer/RateLayer"};
-    // The shop is the screens' own now (tests/screens/Templates_test.cpp).
+                           "UI/book/BookTreasure1",    "team/ChangeName"};
+    // The shop, the daily reward, the welcome gift and the rating are the screens' own now
+    // (tests/screens/Templates_test.cpp).
     for (const char* path : paths) {
         engine::Node* n = Instantiate(path);
         ASSERT_NE(n, nullptr) << path;

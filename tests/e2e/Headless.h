@@ -20,9 +20,18 @@ struct HeadlessRun {
     std::vector<nlohmann::json> answers;
 };
 
-// A fresh data folder per call, so runs never share saves; it goes with the returned guard.
-inline ScratchDir FreshDataDir() {
+// A data folder of a first launch: nothing stored, so the start scene holds the game behind
+// the privacy notice until it is accepted.
+inline ScratchDir FirstLaunchDataDir() {
     return ScratchDir("match3-e2e");
+}
+
+// A fresh data folder per call, so runs never share saves; it goes with the returned guard.
+// Its player has accepted the privacy notice at an earlier launch and saved nothing else.
+inline ScratchDir FreshDataDir() {
+    auto dir = FirstLaunchDataDir();
+    std::ofstream(dir / "prefs.json") << R"({"agree_privacy": 1})";
+    return dir;
 }
 
 // A data folder whose save belongs to a player past the first level: the start scene then
@@ -50,7 +59,8 @@ inline HeadlessRun RunHeadless(const std::string& script, const std::string& ext
     if (!p) return run;
     std::string out;
     std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    while (size_t n = fread(buf.data(), 1, buf.size(), p))
+        out.append(buf.data(), n);
     int status = pclose(p);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     size_t start = 0;

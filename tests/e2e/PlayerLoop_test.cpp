@@ -115,6 +115,9 @@ TEST(PlayerLoopE2E, ANewPlayerWinsLevel1LosesLevel2WithAContinueBoughtAndIsBackO
         auto game = std::make_unique<Conversation>(
             "--headless --data-dir '" + data.string() + "' --seed " + std::to_string(seed) +
             " --resources '" + resources.string() + "' --script -");
+        game->Ask("wait 0.5");
+        ASSERT_EQ(game->Ask("click Canvas/NoticeLayer/bg/okBtn"), kOk)
+            << "a first start asks for the privacy notice to be accepted";
         game->Ask("wait 3");
         const nlohmann::json first = game->Ask("state");
         ASSERT_EQ(first["scene"], "GameScene") << "a new player's first start plays level 1";

@@ -16,7 +16,8 @@ bool HasNode(const nlohmann::json& j, const std::string& name) {
 
 TEST(ShopE2E, APackPaidInTheTestStoresDialogIsGrantedAndSaved) {
     const ScratchDir dir = ReturningPlayerDir(5);
-    std::ofstream(dir.path / "prefs.json") << R"({"test_store_answer": "dialog"})";
+    std::ofstream(dir.path / "prefs.json")
+        << R"({"test_store_answer": "dialog", "agree_privacy": 1})";
     auto run = RunHeadless(
         "wait 3.5\n"
         "state\n"

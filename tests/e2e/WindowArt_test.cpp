@@ -1,8 +1,9 @@
 // The game's look in the window, as a player sees it at a 9:16 and a narrow 9:20 phone size:
 // the start scene, the map, the level start screen with its guides and the gift's screen, a level
 // at its start and in mid-cascade, the win, out-of-moves, continue, lose (also with booster
-// slots), quit and reward-received screens, the shop, the test store's purchase dialog and the
-// lives screens are screenshot
+// slots), quit and reward-received screens, the shop, the test store's purchase dialog, the
+// lives screens, the daily reward, the video ladder, the welcome gift and the rating, privacy
+// and coming-soon dialogs are screenshot
 // under Xvfb and probed. No run may draw a sprite's initials or a missing sprite (the renderer
 // counts both); on the board, every cell's four corners show the same tile colour and
 // neighbouring cells differ (tiles aligned with the pieces), and a piece sits on every cell
@@ -56,6 +57,19 @@ fs::path LevelOverride(const fs::path& dir, int moves, int redGoal, int number =
     fs::create_directories(dir / "res/maps");
     std::ofstream(dir / "res/maps" / ("map" + std::to_string(number) + ".json")) << level.dump();
     return NoTutorial(dir);
+}
+
+// A player at `level` whose last start was `days` ago: the welcome gift greets them.
+ScratchDir AwayPlayerDir(int level, int days) {
+    auto dir = ReturningPlayerDir(level);
+    engine::Engine e;
+    e.UseDataDir(dir);
+    auto& save = core::SaveManager::Instance();
+    save.Load();
+    save.GetGameProgress().Last_Login_time = core::Date::Now().AddSeconds(-int64_t{days} * 86400);
+    save.WriteSave();
+    core::ResetSingletonsForTests();
+    return dir;
 }
 
 // The game in a window under its own Xvfb screen, driven step by step.
@@ -510,6 +524,77 @@ TEST_P(WindowArtE2E, TheShopThePurchaseDialogAndTheLivesScreensShowArtAndNoPlace
         ASSERT_TRUE(shot.Ok()) << name;
         EXPECT_GE(shot.DistinctColours(), 100u) << name;
     }
+}
+
+// A player back after 40 days at level 45: the welcome gift, then (after the season pass's start)
+// the daily ladder with a day's bubble, then the video ladder with a chest's bubble.
+TEST_P(WindowArtE2E, TheWelcomeGiftDailyRewardAndVideoLadderShowArtAndNoPlaceholders) {
+    const ScratchDir away = AwayPlayerDir(45, 40);
+    WindowGame game(GetParam(), away, "");
+    ASSERT_TRUE(game.WaitFor("WelcomeGift", 8));
+    game.Ask("wait 3");
+    ASSERT_TRUE(game.Shot(Shot("welcome")));
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/WelcomeGift/bg/btn_claim"), WindowGame::kOk);
+    game.Ask("wait 0.5");
+    game.Ask("click Canvas/UIRoot2/GloryStart/bg/CloseBtn");
+    ASSERT_TRUE(game.WaitFor("DailyLayer", 3));
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("daily")));
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/DailyLayer/bg/ladder/content/day2"), WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("daily_bubble")));
+    // Today's claim, its reward screen, and the ladder again from the map's daily button.
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/DailyLayer/bg/claimBtn"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("PurchaseComplete", 3));
+    game.Ask("wait 0.5");
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/PurchaseComplete/bg/m_continueBtn"), WindowGame::kOk);
+    game.Ask("wait 2.5");
+    EXPECT_EQ(game.Ask("click Canvas/Pages/Content/MainPage/LeftPanel/DailyBtn"), WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("daily_claimed")));
+    game.Ask("click Canvas/UIRoot/DailyLayer/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    EXPECT_EQ(game.Ask("click Canvas/Pages/Content/MainPage/LeftPanel/FreeCoinBtn"),
+              WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("VideoLayer", 3));
+    game.Ask("wait 0.5");
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/VideoLayer/bg/chest2"), WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("video")));
+    // The day's first video, then the ladder again: one step of the bar, the first chest open.
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/VideoLayer/bg/m_freeBtn"), WindowGame::kOk);
+    game.Ask("wait 10");
+    EXPECT_EQ(game.Ask("click Canvas/Pages/Content/MainPage/LeftPanel/FreeCoinBtn"),
+              WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("video_after")));
+    game.ExpectNoPlaceholders("welcome gift, daily reward and video ladder");
+    for (const char* name :
+         {"welcome", "daily", "daily_bubble", "daily_claimed", "video", "video_after"}) {
+        Picture shot(Shot(name));
+        ASSERT_TRUE(shot.Ok()) << name;
+        EXPECT_GE(shot.DistinctColours(), 200u) << name;
+    }
+}
+
+// A first launch: the privacy notice over the loading bar, then in the first level the rating
+// prompt and the coming-soon notice as the map opens them.
+TEST_P(WindowArtE2E, TheRatePrivacyAndComingSoonDialogsShowArtAndNoPlaceholders) {
+    const ScratchDir first = FirstLaunchDataDir();
+    WindowGame game(GetParam(), first, "");
+    game.Ask("wait 1");
+    ASSERT_TRUE(game.Shot(Shot("notice")));
+    EXPECT_EQ(game.Ask("click Canvas/NoticeLayer/bg/okBtn"), WindowGame::kOk);
+    game.Ask("wait 3");
+    ASSERT_EQ(game.Ask("state")["scene"], "GameScene");
+    ASSERT_EQ(game.Ask("open UI/layer/RateLayer"), WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("rate")));
+    EXPECT_EQ(game.Ask("click Canvas/UIRoot/RateLayer/bg/m_closeBtn"), WindowGame::kOk);
+    ASSERT_EQ(game.Ask("open UI/layer/ComingSoon"), WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("comingsoon")));
+    game.ExpectNoPlaceholders("rate, privacy and coming-soon dialogs");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, WindowArtE2E, ::testing::ValuesIn(kSizes),

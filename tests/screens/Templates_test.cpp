@@ -14,7 +14,12 @@ TEST_F(ScreensTest, TheEndOfLevelTemplatesOpenWithoutAnError) {
         "game_prefabs/dronekPrefab", "target/Image",          "UI/layer/StartLayer",
         "UI/layer/MoreLives",        "UI/layer/ComingSoon",   "UI/layer/BoosterLayer",
         "UI/layer/QuitLayer",        "UI/widgets/LifeBar",    "UI/widgets/SettingCtrl",
-        "UI/widgets/SettingPage"};
+        "UI/widgets/SettingPage",
+        // the free rewards and the small dialogs of the map
+        "UI/layer/DailyLayer", "UI/layer/VideoLayer", "UI/layer/WelcomeGift", "UI/layer/RateLayer",
+        "UI/layer/NoticeLayer", "UI/glorypass/showBoxes", "UI/glorypass/showBoxes2",
+        "UI/boxreward/boxAnim00", "Reward/rewardItem"};
+    core::GameGlobals::WelcomeBackTier = 0;  // without a tier the welcome gift closes at once
     for (const char* path : paths) {
         engine::Node* n = engine.Resources().Instantiate(path, core::GameGlobals::UIRoot.Get());
         ASSERT_TRUE(n) << path;
@@ -25,6 +30,7 @@ TEST_F(ScreensTest, TheEndOfLevelTemplatesOpenWithoutAnError) {
         n->Destroy();
         engine.Frame(engine::Engine::kStep);
     }
+    core::GameGlobals::WelcomeBackTier = -1;
     EXPECT_TRUE(
         engine.Resources().InstantiateFromBundle("effect", "Trail_3", gc->m_actionRoot.Get()));
     EXPECT_EQ(errors, 0);

@@ -151,6 +151,7 @@ void EventSystem::PointerUp(int pointerId, Vec2 position) {
     if (it == presses_.end()) return;
     Press p = it->second;
     presses_.erase(it);
+    ++releases_;
     Node* hit = HitTest(position);
     Node* clickNow = hit ? FindHandler<IPointerClickHandler>(hit) : nullptr;
     bool click = !p.dragging && p.clickTarget.Alive() && clickNow == p.clickTarget.Get();

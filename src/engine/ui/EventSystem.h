@@ -19,6 +19,7 @@
 // Handlers may destroy nodes or load scenes while an event is delivered: every target is
 // held by a weak handle and checked before each call.
 
+#include <cstdint>
 #include <map>
 #include <string_view>
 
@@ -45,6 +46,9 @@ public:
     void PointerMove(int pointerId, Vec2 position);
     void PointerUp(int pointerId, Vec2 position);
     bool IsPressed(int pointerId) const { return presses_.count(pointerId) > 0; }
+    // Presses lifted so far, wherever they landed: a bubble that closes on the next tap
+    // anywhere compares it with the count it saw when it opened.
+    uint64_t Releases() const { return releases_; }
 
     // Keyboard input for the focused component. Submit also ends the editing.
     void TextInput(std::string_view utf8);
@@ -74,6 +78,7 @@ private:
     SceneManager& scenes_;
     std::map<int, Press> presses_;
     Ref<Component> focus_;
+    uint64_t releases_ = 0;
 };
 
 }  // namespace engine
