@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <thread>
 #include <string_view>
 
 #include "engine/Log.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr size_t kMaxBody = 64 * 1024;
 constexpr size_t kMaxToken = 128;
+// How often the write-ahead log is copied into the database file, beside the requests.
+constexpr auto kCheckpointEvery = std::chrono::milliseconds(500);
 
 std::string Dump(const Json& body) {
     // Text from a database edited by hand may not be UTF-8; it must not stop the answer.
@@ -95,6 +99,10 @@ struct BackendServer::Impl {
     std::vector<std::pair<Route, Pattern>> routes;
     std::unique_ptr<HttpServer> http;
     int port = 0;
+    std::thread checkpoints;
+    std::mutex checkpointMutex;
+    std::condition_variable checkpointStop;
+    bool stopping = false;
 
     int64_t Now() const {
         if (options.clock) return options.clock();
@@ -104,6 +112,9 @@ struct BackendServer::Impl {
     }
 
     BackendStore* Reader(int worker);
+    // The route of a request and its arguments; null, with `pathKnown` telling whether the
+    // path exists for another method.
+    const Route* Find(const HttpRequest& req, std::vector<std::string>* args, bool& pathKnown) const;
     void Handle(int worker, HttpRequest& req, HttpResponse& res);
     RouteReply Serve(const Route& route, int worker, const HttpRequest& req);
 };
@@ -174,6 +185,24 @@ RouteReply BackendServer::Impl::Serve(const Route& route, int worker, const Http
     return reply;
 }
 
+const Route* BackendServer::Impl::Find(const HttpRequest& req, std::vector<std::string>* args,
+                                       bool& pathKnown) const {
+    pathKnown = false;
+    const std::string_view base = kBasePath;
+    const std::string_view path = req.path;
+    if (path.substr(0, base.size()) != base) return nullptr;
+    const auto parts = Segments(path.substr(base.size()));
+    std::vector<std::string> found;
+    for (const auto& [route, pattern] : routes) {
+        if (!pattern.Match(parts, found)) continue;
+        pathKnown = true;
+        if ((route.method == RouteMethod::Get) != (req.method == "GET")) continue;
+        if (args) *args = std::move(found);
+        return &route;
+    }
+    return nullptr;
+}
+
 void BackendServer::Impl::Handle(int worker, HttpRequest& req, HttpResponse& res) {
     if (req.path == kGeoIpPath && req.method == "GET") {
         res.body = nlohmann::json{{"countryCode", options.country}}.dump();
@@ -184,23 +213,15 @@ void BackendServer::Impl::Handle(int worker, HttpRequest& req, HttpResponse& res
         res.contentType = "text/plain";
         return;
     }
-    const std::string_view base = kBasePath;
-    const std::string_view path = req.path;
     bool pathKnown = false;
-    if (path.substr(0, base.size()) == base) {
-        const auto parts = Segments(path.substr(base.size()));
-        std::vector<std::string> args;
-        for (const auto& [route, pattern] : routes) {
-            if (!pattern.Match(parts, args)) continue;
-            pathKnown = true;
-            if ((route.method == RouteMethod::Get) != (req.method == "GET")) continue;
-            req.pathArgs.assign(1, req.path);
-            req.pathArgs.insert(req.pathArgs.end(), args.begin(), args.end());
-            const RouteReply reply = Serve(route, worker, req);
-            res.status = reply.status;
-            res.body = Dump(reply.body);
-            return;
-        }
+    std::vector<std::string> args;
+    if (const Route* route = Find(req, &args, pathKnown)) {
+        req.pathArgs.assign(1, req.path);
+        req.pathArgs.insert(req.pathArgs.end(), args.begin(), args.end());
+        const RouteReply reply = Serve(*route, worker, req);
+        res.status = reply.status;
+        res.body = Dump(reply.body);
+        return;
     }
     const RouteReply reply =
         pathKnown ? Refused(405, "method not allowed") : Refused(404, "no such path");
@@ -230,14 +251,20 @@ bool BackendServer::Start(int port) {
     HttpLimits limits;
     limits.maxBody = kMaxBody;
     limits.workers = std::max(1, s.options.workers);
+    limits.writeWorkers = 1;  // writes take turns on one connection anyway
     limits.requestDeadline = s.options.requestDeadline;
     limits.idleTimeout = s.options.idleTimeout;
     s.readers.clear();
-    s.readers.resize(static_cast<size_t>(limits.workers));
+    s.readers.resize(static_cast<size_t>(limits.workers + limits.writeWorkers));
     s.http = std::make_unique<HttpServer>(
         limits, [&s](int worker, HttpRequest& req, HttpResponse& res) { s.Handle(worker, req, res); },
         [](int status, const std::string& why, HttpResponse& res) {
             res.body = Dump(Envelope(status, why, nullptr));
+        },
+        [&s](const HttpRequest& req) {
+            bool pathKnown = false;
+            const Route* route = s.Find(req, nullptr, pathKnown);
+            return route && route->access == RouteAccess::Writes ? 1 : 0;
         });
     const std::string& host = s.options.host;
     s.port = s.http->Bind(host, port);
@@ -246,6 +273,17 @@ bool BackendServer::Start(int port) {
         s.writer.reset();
         s.port = 0;
         return false;
+    }
+    if (!s.sharedReader) {
+        if (auto checkpointer = BackendStore::Open(path)) {
+            s.writer->LeaveCheckpoints();
+            s.stopping = false;
+            s.checkpoints = std::thread([&s, c = std::shared_ptr<BackendStore>(std::move(checkpointer))] {
+                std::unique_lock lock(s.checkpointMutex);
+                while (!s.checkpointStop.wait_for(lock, kCheckpointEvery, [&s] { return s.stopping; }))
+                    c->Checkpoint();
+            });
+        }
     }
     s.http->Start();
     engine::LogInfo("backend: listening on http://" + host + ":" + std::to_string(s.port) +
@@ -259,6 +297,14 @@ void BackendServer::Stop() {
     if (!s.http) return;
     s.http->Stop();
     s.http.reset();
+    if (s.checkpoints.joinable()) {
+        {
+            std::lock_guard lock(s.checkpointMutex);
+            s.stopping = true;
+        }
+        s.checkpointStop.notify_all();
+        s.checkpoints.join();
+    }
     s.readers.clear();
     s.writer.reset();
     s.port = 0;

@@ -21,8 +21,10 @@ struct BackendOptions {
     std::function<int64_t()> clock;
     // The country the geo-IP stand-in answers ("GET /geoip": {"countryCode": ...}).
     std::string country = "US";
-    // Workers serving complete requests; slow or idle clients hold none of them.
-    int workers = 64;
+    // Workers serving complete requests that read, side by side; those that write have one
+    // worker of their own. Slow or idle clients hold none of them: they wait in the network
+    // thread, up to 4096 connections, until their request is whole.
+    int workers = 16;
     // A request must arrive whole within this from its first byte (else 408 and the
     // connection closes); a kept-alive connection may wait this long for its next request.
     std::chrono::milliseconds requestDeadline{10000};

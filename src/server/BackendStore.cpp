@@ -325,6 +325,16 @@ std::unique_ptr<BackendStore> BackendStore::OpenReader(const std::string& path) 
     return std::unique_ptr<BackendStore>(new BackendStore(std::move(db)));
 }
 
+void BackendStore::LeaveCheckpoints() {
+    db_->Exec("PRAGMA wal_autocheckpoint = 0");
+    // The log file is cut back to this size after a checkpoint has emptied it.
+    db_->Exec("PRAGMA journal_size_limit = 67108864");
+}
+
+void BackendStore::Checkpoint() {
+    if (!db_->Checkpoint()) engine::LogWarning("backend: a checkpoint of the database failed");
+}
+
 void BackendStore::Begin() {
     db_->Exec("BEGIN IMMEDIATE");
 }

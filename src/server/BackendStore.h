@@ -30,6 +30,11 @@ public:
     // A read-only connection to a database that Open has prepared.
     static std::unique_ptr<BackendStore> OpenReader(const std::string& path);
 
+    // Leaves checkpoints of the write-ahead log to Checkpoint, so that no commit waits for
+    // the disk's flush that a checkpoint ends with.
+    void LeaveCheckpoints();
+    void Checkpoint();
+
     void Begin();      // a write transaction (BEGIN IMMEDIATE)
     void BeginRead();  // a read snapshot
     void Commit();

@@ -136,18 +136,26 @@ struct Connection {
     bool closeAfterWrite = false;
     int served = 0;
     uint32_t events = 0;
+    // The client went away while a worker had its request: the socket stays open until the
+    // worker is done with it, so that its number cannot be given to another file meanwhile.
+    bool gone = false;
 };
 
 struct Job {
     uint64_t connection = 0;
+    int fd = -1;
     bool keepAlive = true;
     HttpRequest request;
 };
 
+// A worker sends its answer itself, as far as the socket takes it at once; the network
+// thread sends the rest and takes the connection on.
 struct Done {
     uint64_t connection = 0;
     bool keepAlive = true;
     std::string bytes;
+    size_t sent = 0;
+    bool failed = false;
 };
 
 }  // namespace
@@ -195,6 +203,7 @@ struct HttpServer::Impl {
     HttpLimits limits;
     HttpHandler handler;
     HttpRefusal refusal;
+    HttpLane lane;
 
     int listenFd = -1;
     int epollFd = -1;
@@ -204,8 +213,8 @@ struct HttpServer::Impl {
     std::atomic<bool> stopping{false};
 
     std::mutex jobsMutex;
-    std::condition_variable jobsReady;
-    std::deque<Job> jobs;
+    std::condition_variable jobsReady[2];
+    std::deque<Job> jobs[2];
     bool workersQuit = false;
 
     std::mutex doneMutex;
@@ -239,13 +248,26 @@ struct HttpServer::Impl {
     void Close(uint64_t id) {
         auto it = connections.find(id);
         if (it == connections.end()) return;
-        epoll_ctl(epollFd, EPOLL_CTL_DEL, it->second->fd, nullptr);
-        close(it->second->fd);
+        Connection& c = *it->second;
+        if (c.phase == Phase::Working) {
+            if (!c.gone) epoll_ctl(epollFd, EPOLL_CTL_DEL, c.fd, nullptr);
+            c.gone = true;
+            return;
+        }
+        epoll_ctl(epollFd, EPOLL_CTL_DEL, c.fd, nullptr);
+        close(c.fd);
         connections.erase(it);
     }
 
+    // After the workers have stopped.
+    void CloseAll() {
+        for (auto& [id, c] : connections)
+            close(c->fd);
+        connections.clear();
+    }
+
     void RunLoop();
-    void RunWorker(int index);
+    void RunWorker(int index, int laneIndex);
     void Accept();
     void OnReadable(Connection& c);
     void Advance(Connection& c);
@@ -322,13 +344,14 @@ void HttpServer::Impl::Dispatch(Connection& c) {
     if (c.served >= limits.maxRequestsPerConnection || stopping) c.keepAlive = false;
     c.phase = Phase::Working;
     Watch(c, 0);
-    Job job{c.id, c.keepAlive, std::move(c.request)};
+    const int which = lane && lane(c.request) == 1 ? 1 : 0;
+    Job job{c.id, c.fd, c.keepAlive, std::move(c.request)};
     c.request = HttpRequest{};
     {
         std::lock_guard lock(jobsMutex);
-        jobs.push_back(std::move(job));
+        jobs[which].push_back(std::move(job));
     }
-    jobsReady.notify_one();
+    jobsReady[which].notify_one();
 }
 
 // True when the head was read and the connection moved on (to a body, a worker or a refusal).
@@ -620,6 +643,10 @@ void HttpServer::Impl::OnReadable(Connection& c) {
         return;
     }
     if (c.phase == Phase::Draining) return;
+    // Acknowledge at once: a client that leaves Nagle's algorithm on holds the body of a POST
+    // until its head is acknowledged, and a delayed acknowledgement costs it 40 ms.
+    const int yes = 1;
+    setsockopt(c.fd, IPPROTO_TCP, TCP_QUICKACK, &yes, sizeof yes);
     c.in.append(buffer, static_cast<size_t>(n));
     Advance(c);
 }
@@ -691,8 +718,18 @@ void HttpServer::Impl::TakeDone() {
     }
     for (Done& d : ready) {
         auto it = connections.find(d.connection);
-        if (it == connections.end()) continue;  // the client went away meanwhile
-        StartWrite(*it->second, std::move(d.bytes), d.keepAlive);
+        if (it == connections.end()) continue;
+        Connection& c = *it->second;
+        c.phase = Phase::Writing;  // no longer the worker's
+        if (c.gone || d.failed) {
+            Close(c.id);
+            continue;
+        }
+        c.out = std::move(d.bytes);
+        c.outSent = d.sent;
+        c.closeAfterWrite = !d.keepAlive;
+        c.deadline = Clock::now() + limits.writeTimeout;
+        TryWrite(c);
     }
 }
 
@@ -770,18 +807,19 @@ void HttpServer::Impl::RunLoop() {
     for (const auto& [id, c] : connections)
         all.push_back(id);
     for (uint64_t id : all)
-        Close(id);
+        Close(id);  // a connection a worker still has is closed once the workers are done
 }
 
-void HttpServer::Impl::RunWorker(int index) {
+void HttpServer::Impl::RunWorker(int index, int laneIndex) {
+    auto& queue = jobs[laneIndex];
     for (;;) {
         Job job;
         {
             std::unique_lock lock(jobsMutex);
-            jobsReady.wait(lock, [this] { return workersQuit || !jobs.empty(); });
-            if (jobs.empty()) return;
-            job = std::move(jobs.front());
-            jobs.pop_front();
+            jobsReady[laneIndex].wait(lock, [&] { return workersQuit || !queue.empty(); });
+            if (queue.empty()) return;
+            job = std::move(queue.front());
+            queue.pop_front();
         }
         HttpResponse res;
         try {
@@ -794,6 +832,18 @@ void HttpServer::Impl::RunWorker(int index) {
             refusal(500, "server error", res);
         }
         Done d{job.connection, job.keepAlive, Serialize(res, job.keepAlive)};
+        while (d.sent < d.bytes.size()) {
+            const ssize_t n = send(job.fd, d.bytes.data() + d.sent, d.bytes.size() - d.sent,
+                                   MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                d.sent += static_cast<size_t>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else {
+                d.failed = n < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
+                break;
+            }
+        }
         {
             std::lock_guard lock(doneMutex);
             done.push_back(std::move(d));
@@ -802,12 +852,14 @@ void HttpServer::Impl::RunWorker(int index) {
     }
 }
 
-HttpServer::HttpServer(HttpLimits limits, HttpHandler handler, HttpRefusal refusal)
+HttpServer::HttpServer(HttpLimits limits, HttpHandler handler, HttpRefusal refusal, HttpLane lane)
     : impl_(std::make_unique<Impl>()) {
     impl_->limits = limits;
     impl_->limits.workers = std::max(1, limits.workers);
+    impl_->limits.writeWorkers = std::max(1, limits.writeWorkers);
     impl_->handler = std::move(handler);
     impl_->refusal = std::move(refusal);
+    impl_->lane = std::move(lane);
 }
 
 HttpServer::~HttpServer() {
@@ -869,7 +921,9 @@ void HttpServer::Start() {
     ev.data.u64 = kWakeId;
     epoll_ctl(s.epollFd, EPOLL_CTL_ADD, s.wakeFd, &ev);
     for (int i = 0; i < s.limits.workers; ++i)
-        s.workers.emplace_back([&s, i] { s.RunWorker(i); });
+        s.workers.emplace_back([&s, i] { s.RunWorker(i, 0); });
+    for (int i = 0; i < s.limits.writeWorkers; ++i)
+        s.workers.emplace_back([&s, i] { s.RunWorker(s.limits.workers + i, 1); });
     s.loop = std::thread([&s] { s.RunLoop(); });
 }
 
@@ -883,10 +937,12 @@ void HttpServer::Stop() {
         std::lock_guard lock(s.jobsMutex);
         s.workersQuit = true;
     }
-    s.jobsReady.notify_all();
+    s.jobsReady[0].notify_all();
+    s.jobsReady[1].notify_all();
     for (auto& w : s.workers)
         w.join();
     s.workers.clear();
+    s.CloseAll();
 }
 
 }  // namespace server

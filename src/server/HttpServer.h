@@ -45,7 +45,9 @@ struct HttpLimits {
     size_t maxBody = 64 * 1024;
     size_t maxHead = 16 * 1024;  // the request line and headers together
     int maxHeaders = 64;
-    int workers = 64;
+    // Workers of the two lanes (HttpLane): requests that only read, and those that write.
+    int workers = 8;
+    int writeWorkers = 1;
     int maxConnections = 4096;
     int maxRequestsPerConnection = 1000;
     // From a request's first byte to its last.
@@ -56,15 +58,18 @@ struct HttpLimits {
     std::chrono::milliseconds writeTimeout{10000};
 };
 
-// Runs on a worker: `worker` counts from 0 to HttpLimits::workers - 1 and names the thread,
-// so a handler may keep one resource per worker.
+// Runs on a worker: `worker` counts from 0 to workers + writeWorkers - 1 and names the
+// thread, so a handler may keep one resource per worker.
 using HttpHandler = std::function<void(int worker, HttpRequest&, HttpResponse&)>;
+// The lane of a complete request, asked on the network thread: 0 for the readers' workers,
+// 1 for the writers'. A slow write then never keeps a read waiting.
+using HttpLane = std::function<int(const HttpRequest&)>;
 // Fills the answer to a request the front refuses itself (malformed, too large, too slow).
 using HttpRefusal = std::function<void(int status, const std::string& why, HttpResponse&)>;
 
 class HttpServer {
 public:
-    HttpServer(HttpLimits limits, HttpHandler handler, HttpRefusal refusal);
+    HttpServer(HttpLimits limits, HttpHandler handler, HttpRefusal refusal, HttpLane lane = {});
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

@@ -74,6 +74,11 @@ int64_t SqliteDb::LastInsertId() const {
     return sqlite3_last_insert_rowid(db_);
 }
 
+bool SqliteDb::Checkpoint() {
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
+           SQLITE_OK;
+}
+
 int SqliteDb::Changes() const {
     return sqlite3_changes(db_);
 }

@@ -31,6 +31,9 @@ public:
     // (a query run inside another of the same text) gets a fresh copy.
     SqliteStatement Prepare(std::string_view sql);
     int64_t LastInsertId() const;
+    // Copies what the write-ahead log holds into the database file without waiting for
+    // readers or the writer; false when SQLite reports a fault.
+    bool Checkpoint();
     int Changes() const;  // rows the last statement changed
 
 private:
