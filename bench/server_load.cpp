@@ -512,10 +512,13 @@ int FreePort() {
 }
 
 pid_t StartServer(const std::string& bin, const std::string& db, int port) {
+    std::fflush(stdout);
+    std::fflush(stderr);
     const pid_t pid = fork();
     if (pid == 0) {
         const std::string portText = std::to_string(port);
         std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
         execl(bin.c_str(), bin.c_str(), "--port", portText.c_str(), "--db", db.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
@@ -548,7 +551,7 @@ int RunCrash(const Options& o) {
     const std::string db = (dir / "crash.db").string();
     if (!std::filesystem::exists(o.serverBin)) return Fail("no server program " + o.serverBin);
     std::mt19937 gen(std::random_device{}());
-    int64_t acked = 0, lost = 0;
+    int64_t acked = 0, lost = 0, lostBefore = 0, ackedBefore = 0;
     std::vector<std::string> faults;
     for (int round = 0; round < o.rounds; ++round) {
         const int port = FreePort();
@@ -644,8 +647,12 @@ int RunCrash(const Options& o) {
         }
         kill(again, SIGTERM);
         waitpid(again, nullptr, 0);
-        std::printf("round %d: killed after the writes acknowledged so far, %lld in all\n",
-                    round + 1, static_cast<long long>(acked));
+        std::printf("round %d: %lld writes acknowledged before SIGKILL, %lld of them missing "
+                    "after the restart\n",
+                    round + 1, static_cast<long long>(acked - ackedBefore),
+                    static_cast<long long>(lost - lostBefore));
+        ackedBefore = acked;
+        lostBefore = lost;
     }
     std::printf("%d rounds of SIGKILL and restart: %lld acknowledged writes, %lld lost\n",
                 o.rounds, static_cast<long long>(acked), static_cast<long long>(lost));

@@ -81,10 +81,14 @@ struct BackendTest : ::testing::Test {
 
     std::string DbPath() const { return (dir / "backend.db").string(); }
 
+    // A fixture that wants other limits sets them here.
+    virtual void Configure(BackendOptions&) {}
+
     void StartServer() {
         BackendOptions options;
         options.dbPath = DbPath();
         options.clock = [this] { return now.load(); };
+        Configure(options);
         backend = std::make_unique<BackendServer>(options);
         ASSERT_TRUE(backend->Start());
         client = std::make_unique<httplib::Client>("127.0.0.1", backend->Port());
