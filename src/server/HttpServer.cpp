@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
+#include <sys/resource.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -115,6 +116,7 @@ enum class Phase {
     Working,   // a worker has the request; nothing is read meanwhile
     Writing,   // handing the answer over
     Draining,  // answered and closing: what still arrives is dropped
+    Closed,    // its socket is closed; the record goes at the end of the loop's round
 };
 
 enum class ChunkStage { Size, Data, DataEnd, Trailers };
@@ -222,8 +224,13 @@ struct HttpServer::Impl {
 
     // Owned by the loop thread alone.
     std::unordered_map<uint64_t, std::unique_ptr<Connection>> connections;
+    std::vector<uint64_t> closed;  // closed this round
     uint64_t nextId = 2;
     Clock::time_point lastFullLog{};
+    // Out of file descriptors: the listening socket is left unwatched until then, instead of
+    // waking the loop for ever with a connection it cannot take.
+    Clock::time_point acceptPausedUntil{};
+    bool acceptPaused = false;
 
     ~Impl() {
         if (listenFd >= 0) close(listenFd);
@@ -245,10 +252,13 @@ struct HttpServer::Impl {
         c.events = events;
     }
 
+    // Closes at once, but the record stays until the loop's round ends: a caller further up
+    // may still hold it.
     void Close(uint64_t id) {
         auto it = connections.find(id);
         if (it == connections.end()) return;
         Connection& c = *it->second;
+        if (c.phase == Phase::Closed) return;
         if (c.phase == Phase::Working) {
             if (!c.gone) epoll_ctl(epollFd, EPOLL_CTL_DEL, c.fd, nullptr);
             c.gone = true;
@@ -256,14 +266,23 @@ struct HttpServer::Impl {
         }
         epoll_ctl(epollFd, EPOLL_CTL_DEL, c.fd, nullptr);
         close(c.fd);
-        connections.erase(it);
+        c.fd = -1;
+        c.phase = Phase::Closed;
+        closed.push_back(id);
+    }
+
+    void ForgetClosed() {
+        for (uint64_t id : closed)
+            connections.erase(id);
+        closed.clear();
     }
 
     // After the workers have stopped.
     void CloseAll() {
         for (auto& [id, c] : connections)
-            close(c->fd);
+            if (c->fd >= 0) close(c->fd);
         connections.clear();
+        closed.clear();
     }
 
     void RunLoop();
@@ -283,8 +302,10 @@ struct HttpServer::Impl {
 };
 
 void HttpServer::Impl::Refuse(Connection& c, int status, const std::string& why) {
-    engine::LogWarning("backend: " + c.request.method + " " +
-                       c.request.path.substr(0, 200) + ": refused " + std::to_string(status) +
+    std::string where = c.request.method + " ";
+    for (char ch : c.request.path.substr(0, 200))
+        where += static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F ? '?' : ch;
+    engine::LogWarning("backend: " + where + ": refused " + std::to_string(status) +
                        " by the front: " + why);
     HttpResponse res;
     res.status = status;
@@ -302,6 +323,7 @@ void HttpServer::Impl::StartWrite(Connection& c, std::string bytes, bool keepAli
 }
 
 void HttpServer::Impl::TryWrite(Connection& c) {
+    if (c.phase == Phase::Closed) return;
     while (c.outSent < c.out.size()) {
         const ssize_t n =
             send(c.fd, c.out.data() + c.outSent, c.out.size() - c.outSent, MSG_NOSIGNAL);
@@ -624,6 +646,7 @@ void HttpServer::Impl::Advance(Connection& c) {
             case Phase::Working:
             case Phase::Writing:
             case Phase::Draining:
+            case Phase::Closed:
                 return;
         }
     }
@@ -656,7 +679,13 @@ void HttpServer::Impl::Accept() {
         const int fd = accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
-            return;  // EAGAIN, or out of descriptors: the next round tries again
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                engine::LogWarning("backend: out of file descriptors, new connections wait");
+                epoll_ctl(epollFd, EPOLL_CTL_DEL, listenFd, nullptr);
+                acceptPaused = true;
+                acceptPausedUntil = Clock::now() + std::chrono::milliseconds(200);
+            }
+            return;
         }
         if (static_cast<int>(connections.size()) >= limits.maxConnections || stopping) {
             const auto now = Clock::now();
@@ -691,7 +720,8 @@ void HttpServer::Impl::Accept() {
 void HttpServer::Impl::Sweep(Clock::time_point now) {
     std::vector<uint64_t> late;
     for (const auto& [id, c] : connections)
-        if (c->phase != Phase::Working && now >= c->deadline) late.push_back(id);
+        if (c->phase != Phase::Working && c->phase != Phase::Closed && now >= c->deadline)
+            late.push_back(id);
     for (uint64_t id : late) {
         auto it = connections.find(id);
         if (it == connections.end()) continue;
@@ -757,6 +787,7 @@ void HttpServer::Impl::RunLoop() {
                 if (c->phase != Phase::Working && c->phase != Phase::Writing) idle.push_back(id);
             for (uint64_t id : idle)
                 Close(id);
+            ForgetClosed();
         }
         if (!listening && (Busy() == 0 || Clock::now() >= stopBy)) break;
 
@@ -776,7 +807,7 @@ void HttpServer::Impl::RunLoop() {
                 continue;
             }
             auto it = connections.find(id);
-            if (it == connections.end()) continue;
+            if (it == connections.end() || it->second->phase == Phase::Closed) continue;
             Connection& c = *it->second;
             if (what & (EPOLLERR | EPOLLHUP)) {
                 Close(id);
@@ -793,6 +824,13 @@ void HttpServer::Impl::RunLoop() {
             Sweep(now);
             nextSweep = now + kSweepEvery;
         }
+        if (acceptPaused && listening && now >= acceptPausedUntil) {
+            epoll_event ev{};
+            ev.events = EPOLLIN;
+            ev.data.u64 = kListenId;
+            epoll_ctl(epollFd, EPOLL_CTL_ADD, listenFd, &ev);
+            acceptPaused = false;
+        }
         if (!listening) {
             // Answers written during the stop end their connections.
             std::vector<uint64_t> finished;
@@ -802,12 +840,14 @@ void HttpServer::Impl::RunLoop() {
             for (uint64_t cid : finished)
                 Close(cid);
         }
+        ForgetClosed();
     }
     std::vector<uint64_t> all;
     for (const auto& [id, c] : connections)
         all.push_back(id);
     for (uint64_t id : all)
         Close(id);  // a connection a worker still has is closed once the workers are done
+    ForgetClosed();
 }
 
 void HttpServer::Impl::RunWorker(int index, int laneIndex) {
@@ -912,6 +952,12 @@ int HttpServer::Bind(const std::string& host, int port) {
 
 void HttpServer::Start() {
     Impl& s = *impl_;
+    // Connections beyond what the process may open would only fail to be accepted; keep
+    // room for the database's files and the workers' own.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
+        s.limits.maxConnections = std::max(
+            16, std::min(s.limits.maxConnections, static_cast<int>(files.rlim_cur) - 128));
     s.epollFd = epoll_create1(EPOLL_CLOEXEC);
     s.wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     epoll_event ev{};
