@@ -108,7 +108,7 @@ json Body(const std::string& answer) {
     return head == std::string::npos ? json() : json::parse(answer.substr(head + 4), nullptr, false);
 }
 
-struct HttpTest : BackendTest {
+struct HttpFrontTest : BackendTest {
     void Configure(BackendOptions& options) override {
         options.workers = 2;
         options.requestDeadline = 1000ms;
@@ -126,7 +126,7 @@ struct HttpTest : BackendTest {
     }
 };
 
-TEST_F(HttpTest, AChunkedBodyIsHeldToTheLimitAndRefusedBeforeItIsRead) {
+TEST_F(HttpFrontTest, AChunkedBodyIsHeldToTheLimitAndRefusedBeforeItIsRead) {
     // Well-formed chunks make the body they carry.
     auto w = Connect();
     w->Send(Head("POST", "/app/google/login", "Transfer-Encoding: chunked\r\n\r\n") +
@@ -168,7 +168,7 @@ TEST_F(HttpTest, AChunkedBodyIsHeldToTheLimitAndRefusedBeforeItIsRead) {
     EXPECT_NE(Body(answer).value("msg", "").find("'googleId'"), std::string::npos);
 }
 
-TEST_F(HttpTest, APostWithoutALengthHasAnEmptyBodyAtOnce) {
+TEST_F(HttpFrontTest, APostWithoutALengthHasAnEmptyBodyAtOnce) {
     const Player p = Login("dev-a");
     CreateTeam(p, "No Length");
     auto w = Connect();
@@ -182,7 +182,7 @@ TEST_F(HttpTest, APostWithoutALengthHasAnEmptyBodyAtOnce) {
     EXPECT_EQ(Status(w->ReadAnswer()), 200);
 }
 
-TEST_F(HttpTest, HeadsAreBoundedAndFramingIsStrict) {
+TEST_F(HttpFrontTest, HeadsAreBoundedAndFramingIsStrict) {
     auto headers = [](int n) {
         std::string h;
         for (int i = 0; i < n; ++i)
@@ -228,7 +228,7 @@ TEST_F(HttpTest, HeadsAreBoundedAndFramingIsStrict) {
     }
 }
 
-TEST_F(HttpTest, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
+TEST_F(HttpFrontTest, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
     const Player p = Login("dev-a");
     // Many more stalled requests than workers (2): half a head each, then silence.
     std::vector<std::unique_ptr<Wire>> stalled;
@@ -262,7 +262,7 @@ TEST_F(HttpTest, SlowAndSilentClientsHoldNoWorkerAndAreCutOffAtTheDeadline) {
     EXPECT_EQ(Get("/app/user/info/me", p).status, 200);
 }
 
-TEST_F(HttpTest, AKeptAliveConnectionServesRequestsInOrderAndClosesWhenIdle) {
+TEST_F(HttpFrontTest, AKeptAliveConnectionServesRequestsInOrderAndClosesWhenIdle) {
     const Player p = Login("dev-a");
     auto w = Connect();
     // Two requests in one write: two answers, in order.
