@@ -15,11 +15,11 @@
 //
 // Exits non-zero when a request failed or an acknowledged write is missing.
 
+#include <netinet/in.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <netinet/in.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,7 +93,8 @@ int SeedTeamOf(int player, const Options& o) {
     const int inFull = fullTeams * 50;
     const int inOthers = std::min(o.players - inFull, o.players / 2);
     if (player < inFull) return player / 50 + 1;
-    if (player < inFull + inOthers) return fullTeams + 1 + (player - inFull) % (o.teams - fullTeams);
+    if (player < inFull + inOthers)
+        return fullTeams + 1 + (player - inFull) % (o.teams - fullTeams);
     return 0;
 }
 
@@ -137,7 +138,8 @@ bool Seed(const std::string& path, const Options& o) {
         sqlite3_bind_int(user, 4, level);
         sqlite3_bind_int(user, 5, team);
         sqlite3_bind_int(user, 6, leader ? 1 : 0);
-        sqlite3_bind_blob(user, 7, digest.data(), static_cast<int>(digest.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(user, 7, digest.data(), static_cast<int>(digest.size()),
+                          SQLITE_TRANSIENT);
         if (sqlite3_step(user) != SQLITE_DONE) return Fail(sqlite3_errmsg(db)) == 0;
         sqlite3_reset(user);
     }
@@ -173,16 +175,29 @@ bool Seed(const std::string& path, const Options& o) {
 // The load
 
 enum Op {
-    kLogin, kMe, kTeamInfo, kMembers, kChats, kLivesList, kGifts, kPlayerRanking, kTeamRanking,
-    kTeamSearch, kRandomTeams, kRace, kChatSave, kLevelUp, kAskLives, kOpCount
+    kLogin,
+    kMe,
+    kTeamInfo,
+    kMembers,
+    kChats,
+    kLivesList,
+    kGifts,
+    kPlayerRanking,
+    kTeamRanking,
+    kTeamSearch,
+    kRandomTeams,
+    kRace,
+    kChatSave,
+    kLevelUp,
+    kAskLives,
+    kOpCount
 };
 constexpr const char* kOpNames[kOpCount] = {
-    "login", "me", "team info", "members", "chat list", "lives list", "gift list",
-    "player ranking", "team ranking", "team search", "random teams", "race", "chat save",
-    "level up", "ask lives"};
+    "login",        "me",        "team info",      "members",      "chat list",
+    "lives list",   "gift list", "player ranking", "team ranking", "team search",
+    "random teams", "race",      "chat save",      "level up",     "ask lives"};
 // Out of 1000.
-constexpr int kOpWeights[kOpCount] = {40, 90, 80, 70, 120, 60, 50, 60, 60, 20, 40, 50,
-                                      150, 80, 30};
+constexpr int kOpWeights[kOpCount] = {40, 90, 80, 70, 120, 60, 50, 60, 60, 20, 40, 50, 150, 80, 30};
 
 struct Identity {
     int player = 0;  // seeded index
@@ -249,8 +264,8 @@ void RunClient(int index, int port, const Options& o, Clock::time_point end, Cli
         const json body = {{"googleId", "bench-" + std::to_string(who.player)},
                            {"secret", SeedSecret(who.player)}};
         const auto t0 = Clock::now();
-        auto r = cli.Post(std::string(kBase) + "/app/google/login", body.dump(),
-                          "application/json");
+        auto r =
+            cli.Post(std::string(kBase) + "/app/google/login", body.dump(), "application/json");
         out.micros.push_back(static_cast<uint32_t>(
             std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0).count()));
         out.opMicros[kLogin].push_back(out.micros.back());
@@ -279,19 +294,37 @@ void RunClient(int index, int port, const Options& o, Clock::time_point end, Cli
         std::string body;
         bool post = false;
         switch (op) {
-            case kMe: path = "/app/user/info/me"; break;
-            case kTeamInfo: path = "/app/team/info/" + teamText; break;
-            case kMembers: path = "/app/user/teams/list?teamId=" + teamText + "&pageNo=1&limit=50"; break;
-            case kChats: path = "/app/chat/list/team/" + teamText + "?pageNo=1&limit=30"; break;
-            case kLivesList: path = "/app/lives/list?pageNo=1&limit=30&teamId=" + teamText; break;
-            case kGifts: path = "/app/order/list/teams/" + teamText + "?pageNo=1&limit=30"; break;
-            case kPlayerRanking: path = "/app/user/list?pageNo=1&limit=100"; break;
-            case kTeamRanking: path = "/app/team/list?pageNo=0&limit=50&keyWord="; break;
+            case kMe:
+                path = "/app/user/info/me";
+                break;
+            case kTeamInfo:
+                path = "/app/team/info/" + teamText;
+                break;
+            case kMembers:
+                path = "/app/user/teams/list?teamId=" + teamText + "&pageNo=1&limit=50";
+                break;
+            case kChats:
+                path = "/app/chat/list/team/" + teamText + "?pageNo=1&limit=30";
+                break;
+            case kLivesList:
+                path = "/app/lives/list?pageNo=1&limit=30&teamId=" + teamText;
+                break;
+            case kGifts:
+                path = "/app/order/list/teams/" + teamText + "?pageNo=1&limit=30";
+                break;
+            case kPlayerRanking:
+                path = "/app/user/list?pageNo=1&limit=100";
+                break;
+            case kTeamRanking:
+                path = "/app/team/list?pageNo=0&limit=50&keyWord=";
+                break;
             case kTeamSearch:
                 path = "/app/team/list?pageNo=0&limit=50&keyWord=Team%20" +
                        std::to_string(1 + gen() % 99);
                 break;
-            case kRandomTeams: path = "/app/team/random/less/fifty"; break;
+            case kRandomTeams:
+                path = "/app/team/random/less/fifty";
+                break;
             case kRace:
                 path = "/app/activity/list?activityType=BALLOON_RACE";
                 post = true;
@@ -299,9 +332,9 @@ void RunClient(int index, int port, const Options& o, Clock::time_point end, Cli
             case kChatSave: {
                 path = "/app/chat/save";
                 post = true;
-                const std::string text = "c" + std::to_string(index) + "-" + std::to_string(serial++) +
-                                         " ready for the next level?";
-                body = json{{"id", 0}, {"teamId", team}, {"userId", who.id}, {"time", ""},
+                const std::string text = "c" + std::to_string(index) + "-" +
+                                         std::to_string(serial++) + " ready for the next level?";
+                body = json{{"id", 0},        {"teamId", team},    {"userId", who.id}, {"time", ""},
                             {"userName", ""}, {"isGoldenPass", 0}, {"descn", text}}
                            .dump();
                 break;
@@ -314,11 +347,13 @@ void RunClient(int index, int port, const Options& o, Clock::time_point end, Cli
             case kAskLives:
                 path = "/app/lives/save";
                 post = true;
-                body = json{{"id", 0}, {"teamId", team}, {"userId", who.id}, {"time", ""},
-                            {"userName", ""}, {"isGoldenPass", 0}, {"isUsed", 0}, {"helpCount", 0}}
+                body = json{{"id", 0},     {"teamId", team}, {"userId", who.id},
+                            {"time", ""},  {"userName", ""}, {"isGoldenPass", 0},
+                            {"isUsed", 0}, {"helpCount", 0}}
                            .dump();
                 break;
-            default: break;
+            default:
+                break;
         }
         const auto t0 = Clock::now();
         auto r = post ? cli.Post(kBase + path, headers(who.token), body, "application/json")
@@ -415,12 +450,13 @@ int64_t CheckWrites(const std::string& path, const std::vector<ClientResult>& re
 }
 
 int RunLoad(const Options& o) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("match3-bench-" + std::to_string(getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("match3-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "load.db").string();
     engine::SetLogSink([](engine::LogLevel level, std::string_view m) {
-        if (level == engine::LogLevel::Error) std::fprintf(stderr, "%.*s\n", int(m.size()), m.data());
+        if (level == engine::LogLevel::Error)
+            std::fprintf(stderr, "%.*s\n", int(m.size()), m.data());
     });
 
     std::printf("seeding %d players and %d teams ...\n", o.players, o.teams);
@@ -465,33 +501,37 @@ int RunLoad(const Options& o) {
     const int64_t inconsistent = CheckWrites(path, results, faults);
     std::sort(all.begin(), all.end());
     auto pct = [&](double p) {
-        return all.empty() ? 0.0
-                           : all[std::min(all.size() - 1, static_cast<size_t>(p * all.size()))] / 1000.0;
+        return all.empty()
+                   ? 0.0
+                   : all[std::min(all.size() - 1, static_cast<size_t>(p * all.size()))] / 1000.0;
     };
     const double rps = all.size() / elapsed;
     std::printf("\n%d clients, %.1f s, %zu requests: %.0f requests/s\n", o.clients, elapsed,
                 all.size(), rps);
     std::printf("latency ms: p50 %.2f  p90 %.2f  p99 %.2f  p99.9 %.2f  max %.2f\n", pct(0.5),
                 pct(0.9), pct(0.99), pct(0.999), all.empty() ? 0.0 : all.back() / 1000.0);
-    std::printf("failed requests %lld, inconsistent writes %lld, second life requests refused "
-                "(429) %lld\n",
-                static_cast<long long>(failed), static_cast<long long>(inconsistent),
-                static_cast<long long>(refused));
+    std::printf(
+        "failed requests %lld, inconsistent writes %lld, second life requests refused "
+        "(429) %lld\n",
+        static_cast<long long>(failed), static_cast<long long>(inconsistent),
+        static_cast<long long>(refused));
     std::printf("  %-15s %8s %8s %8s\n", "request", "count", "p50 ms", "p99 ms");
     for (int k = 0; k < kOpCount; ++k) {
         auto& v = byOp[k];
         std::sort(v.begin(), v.end());
         auto at = [&](double p) {
-            return v.empty() ? 0.0 : v[std::min(v.size() - 1, static_cast<size_t>(p * v.size()))] / 1000.0;
+            return v.empty()
+                       ? 0.0
+                       : v[std::min(v.size() - 1, static_cast<size_t>(p * v.size()))] / 1000.0;
         };
         std::printf("  %-15s %8lld %8.2f %8.2f\n", kOpNames[k], static_cast<long long>(counts[k]),
                     at(0.5), at(0.99));
     }
     for (const std::string& f : faults)
         std::printf("  fault: %s\n", f.c_str());
-    std::printf("targets (3000 requests/s, p99 under 50 ms, no failed or inconsistent write): %s\n",
-                rps >= 3000 && pct(0.99) < 50 && failed == 0 && inconsistent == 0 ? "met"
-                                                                                   : "NOT met");
+    std::printf(
+        "targets (3000 requests/s, p99 under 50 ms, no failed or inconsistent write): %s\n",
+        rps >= 3000 && pct(0.99) < 50 && failed == 0 && inconsistent == 0 ? "met" : "NOT met");
     std::filesystem::remove_all(dir);
     return failed == 0 && inconsistent == 0 ? 0 : 1;
 }
@@ -540,13 +580,13 @@ struct Writer {
     std::string device;
     std::string secret;
     int team = 0;
-    int level = 0;  // highest acknowledged
+    int level = 0;                     // highest acknowledged
     std::map<int, std::string> chats;  // acknowledged, by id
 };
 
 int RunCrash(const Options& o) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("match3-crash-" + std::to_string(getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("match3-crash-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string db = (dir / "crash.db").string();
     if (!std::filesystem::exists(o.serverBin)) return Fail("no server program " + o.serverBin);
@@ -573,8 +613,11 @@ int RunCrash(const Options& o) {
                 if (!Success(r, &a)) return;
                 me.secret = a["data"].value("secret", "");
                 const httplib::Headers h{{"token", a["data"].value("token", "")}};
-                json team = {{"teamName", "Crash " + me.device}, {"teamType", "Open"},
-                             {"teamDescribe", ""}, {"image", ""}, {"requiredLevel", 0}};
+                json team = {{"teamName", "Crash " + me.device},
+                             {"teamType", "Open"},
+                             {"teamDescribe", ""},
+                             {"image", ""},
+                             {"requiredLevel", 0}};
                 r = cli.Post(std::string(kBase) + "/app/team/save", h, team.dump(),
                              "application/json");
                 if (!Success(r, &a)) return;
@@ -585,9 +628,10 @@ int RunCrash(const Options& o) {
                 ready = true;
                 for (int n = 1;; ++n) {
                     const std::string text = me.device + " message " + std::to_string(n);
-                    r = cli.Post(std::string(kBase) + "/app/chat/save", h,
-                                 json{{"teamId", me.team}, {"userId", userId}, {"descn", text}}.dump(),
-                                 "application/json");
+                    r = cli.Post(
+                        std::string(kBase) + "/app/chat/save", h,
+                        json{{"teamId", me.team}, {"userId", userId}, {"descn", text}}.dump(),
+                        "application/json");
                     if (!Success(r, &a)) return;  // the server is gone
                     me.chats[a["data"].value("id", 0)] = text;
                     r = cli.Post(std::string(kBase) + "/app/user/update/level", h,
@@ -647,15 +691,16 @@ int RunCrash(const Options& o) {
         }
         kill(again, SIGTERM);
         waitpid(again, nullptr, 0);
-        std::printf("round %d: %lld writes acknowledged before SIGKILL, %lld of them missing "
-                    "after the restart\n",
-                    round + 1, static_cast<long long>(acked - ackedBefore),
-                    static_cast<long long>(lost - lostBefore));
+        std::printf(
+            "round %d: %lld writes acknowledged before SIGKILL, %lld of them missing "
+            "after the restart\n",
+            round + 1, static_cast<long long>(acked - ackedBefore),
+            static_cast<long long>(lost - lostBefore));
         ackedBefore = acked;
         lostBefore = lost;
     }
-    std::printf("%d rounds of SIGKILL and restart: %lld acknowledged writes, %lld lost\n",
-                o.rounds, static_cast<long long>(acked), static_cast<long long>(lost));
+    std::printf("%d rounds of SIGKILL and restart: %lld acknowledged writes, %lld lost\n", o.rounds,
+                static_cast<long long>(acked), static_cast<long long>(lost));
     for (const std::string& f : faults)
         std::printf("  fault: %s\n", f.c_str());
     std::filesystem::remove_all(dir);
@@ -675,16 +720,26 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (arg == "--players") o.players = std::stoi(value());
-        else if (arg == "--teams") o.teams = std::stoi(value());
-        else if (arg == "--clients") o.clients = std::stoi(value());
-        else if (arg == "--seconds") o.seconds = std::stod(value());
-        else if (arg == "--workers") o.workers = std::stoi(value());
-        else if (arg == "--crash") o.crash = true;
-        else if (arg == "--server") o.serverBin = value();
-        else if (arg == "--rounds") o.rounds = std::stoi(value());
-        else if (arg == "--writers") o.writers = std::stoi(value());
-        else return Fail("unknown option " + arg + " (see the top of bench/server_load.cpp)");
+        if (arg == "--players")
+            o.players = std::stoi(value());
+        else if (arg == "--teams")
+            o.teams = std::stoi(value());
+        else if (arg == "--clients")
+            o.clients = std::stoi(value());
+        else if (arg == "--seconds")
+            o.seconds = std::stod(value());
+        else if (arg == "--workers")
+            o.workers = std::stoi(value());
+        else if (arg == "--crash")
+            o.crash = true;
+        else if (arg == "--server")
+            o.serverBin = value();
+        else if (arg == "--rounds")
+            o.rounds = std::stoi(value());
+        else if (arg == "--writers")
+            o.writers = std::stoi(value());
+        else
+            return Fail("unknown option " + arg + " (see the top of bench/server_load.cpp)");
     }
     if (o.teams < 10 || o.players < o.teams * 2 || o.clients < 1)
         return Fail("needs at least 10 teams and two players a team");

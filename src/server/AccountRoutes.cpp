@@ -144,8 +144,8 @@ RouteReply UpdateLevel(RouteCall& call) {
     // Levels are played in order: a lower one comes from a device that lost its progress,
     // and must not pull the player down the rankings or their team's score.
     if (level < caller.level)
-        return Refused(409, "the level only rises: the player is at level " +
-                                std::to_string(caller.level));
+        return Refused(
+            409, "the level only rises: the player is at level " + std::to_string(caller.level));
     if (level > caller.level) call.store.SetLevel(call.userId, level);
     return Done(UserJson(Caller(call), true));
 }

@@ -7,8 +7,8 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <thread>
 #include <string_view>
+#include <thread>
 
 #include "engine/Log.h"
 #include "server/BackendRoutes.h"
@@ -114,7 +114,8 @@ struct BackendServer::Impl {
     BackendStore* Reader(int worker);
     // The route of a request and its arguments; null, with `pathKnown` telling whether the
     // path exists for another method.
-    const Route* Find(const HttpRequest& req, std::vector<std::string>* args, bool& pathKnown) const;
+    const Route* Find(const HttpRequest& req, std::vector<std::string>* args,
+                      bool& pathKnown) const;
     void Handle(int worker, HttpRequest& req, HttpResponse& res);
     RouteReply Serve(const Route& route, int worker, const HttpRequest& req);
 };
@@ -257,7 +258,8 @@ bool BackendServer::Start(int port) {
     s.readers.clear();
     s.readers.resize(static_cast<size_t>(limits.workers + limits.writeWorkers));
     s.http = std::make_unique<HttpServer>(
-        limits, [&s](int worker, HttpRequest& req, HttpResponse& res) { s.Handle(worker, req, res); },
+        limits,
+        [&s](int worker, HttpRequest& req, HttpResponse& res) { s.Handle(worker, req, res); },
         [](int status, const std::string& why, HttpResponse& res) {
             res.body = Dump(Envelope(status, why, nullptr));
         },
@@ -278,11 +280,13 @@ bool BackendServer::Start(int port) {
         if (auto checkpointer = BackendStore::Open(path)) {
             s.writer->LeaveCheckpoints();
             s.stopping = false;
-            s.checkpoints = std::thread([&s, c = std::shared_ptr<BackendStore>(std::move(checkpointer))] {
-                std::unique_lock lock(s.checkpointMutex);
-                while (!s.checkpointStop.wait_for(lock, kCheckpointEvery, [&s] { return s.stopping; }))
-                    c->Checkpoint();
-            });
+            s.checkpoints =
+                std::thread([&s, c = std::shared_ptr<BackendStore>(std::move(checkpointer))] {
+                    std::unique_lock lock(s.checkpointMutex);
+                    while (!s.checkpointStop.wait_for(lock, kCheckpointEvery,
+                                                      [&s] { return s.stopping; }))
+                        c->Checkpoint();
+                });
         }
     }
     s.http->Start();

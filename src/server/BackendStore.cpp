@@ -133,8 +133,9 @@ void MoveToVersion2(SqliteDb& db) {
     // Tokens handed out before keep working: the table keeps their digests instead.
     auto read = db.Prepare("SELECT token, user_id, expires_at FROM tokens");
     while (read.Step()) {
-        db.Prepare("INSERT OR IGNORE INTO token_digests (digest, user_id, expires_at) "
-                   "VALUES (?1, ?2, ?3)")
+        db.Prepare(
+              "INSERT OR IGNORE INTO token_digests (digest, user_id, expires_at) "
+              "VALUES (?1, ?2, ?3)")
             .BindBlob(1, Digest(read.Text(0)))
             .Bind(2, read.Int64(1))
             .Bind(3, read.Int64(2))
@@ -364,8 +365,7 @@ std::optional<AccountRow> BackendStore::Account(const std::string& googleId) {
 
 int BackendStore::CreateUser(const std::string& googleId, const std::string& secretDigest) {
     // The game names its player "User001" until the team page names it.
-    db_->Prepare(
-           "INSERT INTO users (google_id, name, secret_digest) VALUES (?1, 'User001', ?2)")
+    db_->Prepare("INSERT INTO users (google_id, name, secret_digest) VALUES (?1, 'User001', ?2)")
         .Bind(1, googleId)
         .BindBlob(2, secretDigest)
         .Run();
@@ -442,7 +442,10 @@ void BackendStore::AddHelps(int id, int count) {
 }
 
 void BackendStore::SetLivesAskedAt(int id, int64_t when) {
-    db_->Prepare("UPDATE users SET lives_asked_at = ?2 WHERE id = ?1").Bind(1, id).Bind(2, when).Run();
+    db_->Prepare("UPDATE users SET lives_asked_at = ?2 WHERE id = ?1")
+        .Bind(1, id)
+        .Bind(2, when)
+        .Run();
 }
 
 void BackendStore::SetMembership(int userId, int teamId, int isLeader,

@@ -28,7 +28,7 @@ struct Gift {
     int unlimitedLifeSeconds;
 };
 constexpr std::array<Gift, 4> kGifts = {{
-    {"glory_pass", 1, 50, 0},   // the season pass's paid track
+    {"glory_pass", 1, 50, 0},  // the season pass's paid track
     {"super_pack", 1, 0, 3600},
     {"glory_pack", 1, 0, 1800},
     {"star_pack", 1, 0, 900},
@@ -115,8 +115,10 @@ RouteReply SaveLives(RouteCall& call) {
     if (auto refusal = CheckAuthor(in, caller, teamId)) return *refusal;
     // Per player, whichever team the last request was made in.
     if (caller.livesAskedAt != 0 && call.now - caller.livesAskedAt < kLivesCooldownSeconds)
-        return Refused(429, "a player asks for lives at most every 4 hours: the next request "
-                            "from " + TimeText(caller.livesAskedAt + kLivesCooldownSeconds));
+        return Refused(429,
+                       "a player asks for lives at most every 4 hours: the next request "
+                       "from " +
+                           TimeText(caller.livesAskedAt + kLivesCooldownSeconds));
     call.store.SetLivesAskedAt(caller.id, call.now);
     return Done(LivesJson(call.store.InsertLives(teamId, caller.id, TimeText(call.now))));
 }
@@ -170,8 +172,8 @@ RouteReply SaveOrder(RouteCall& call) {
     const Gift* gift = FindGift(remark);
     in.Require(gift != nullptr, "'remark' names no gift");
     if (gift)
-        in.Require(amount == gift->amount, "'amount' of a " + remark + " gift must be " +
-                                               std::to_string(gift->amount));
+        in.Require(amount == gift->amount,
+                   "'amount' of a " + remark + " gift must be " + std::to_string(gift->amount));
     if (!in.Ok()) return in.Refusal();
     const UserRow caller = Caller(call);
     if (caller.teamId == 0) return Refused(403, "the player is in no team to share a gift with");

@@ -5,8 +5,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
-#include <sys/resource.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,25 +43,44 @@ constexpr auto kStopGrace = std::chrono::seconds(5);
 
 const char* Reason(int status) {
     switch (status) {
-        case 100: return "Continue";
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 408: return "Request Timeout";
-        case 409: return "Conflict";
-        case 411: return "Length Required";
-        case 413: return "Payload Too Large";
-        case 415: return "Unsupported Media Type";
-        case 429: return "Too Many Requests";
-        case 431: return "Request Header Fields Too Large";
-        case 500: return "Internal Server Error";
-        case 501: return "Not Implemented";
-        case 503: return "Service Unavailable";
-        case 505: return "HTTP Version Not Supported";
-        default: return status < 400 ? "OK" : status < 500 ? "Bad Request" : "Server Error";
+        case 100:
+            return "Continue";
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 409:
+            return "Conflict";
+        case 411:
+            return "Length Required";
+        case 413:
+            return "Payload Too Large";
+        case 415:
+            return "Unsupported Media Type";
+        case 429:
+            return "Too Many Requests";
+        case 431:
+            return "Request Header Fields Too Large";
+        case 500:
+            return "Internal Server Error";
+        case 501:
+            return "Not Implemented";
+        case 503:
+            return "Service Unavailable";
+        case 505:
+            return "HTTP Version Not Supported";
+        default:
+            return status < 400 ? "OK" : status < 500 ? "Bad Request" : "Server Error";
     }
 }
 
@@ -730,8 +749,9 @@ void HttpServer::Impl::Sweep(Clock::time_point now) {
             case Phase::Head:
             case Phase::Body:
             case Phase::Chunks:
-                Refuse(c, 408, "the request did not arrive within " +
-                                   std::to_string(limits.requestDeadline.count()) + " ms");
+                Refuse(c, 408,
+                       "the request did not arrive within " +
+                           std::to_string(limits.requestDeadline.count()) + " ms");
                 break;
             default:
                 Close(id);  // idle, an answer not taken, or done draining
@@ -914,8 +934,8 @@ int HttpServer::Bind(const std::string& host, int port) {
     hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
     addrinfo* found = nullptr;
     const std::string service = std::to_string(port);
-    if (const int rc = getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints,
-                                   &found);
+    if (const int rc =
+            getaddrinfo(host.empty() ? nullptr : host.c_str(), service.c_str(), &hints, &found);
         rc != 0) {
         engine::LogError("backend: cannot listen on " + host + ":" + service + ": " +
                          gai_strerror(rc));
@@ -923,8 +943,8 @@ int HttpServer::Bind(const std::string& host, int port) {
     }
     std::string fault = "no address";
     for (addrinfo* a = found; a; a = a->ai_next) {
-        const int fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                              a->ai_protocol);
+        const int fd =
+            socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
         if (fd < 0) continue;
         // Not SO_REUSEPORT: a second server on the port would split the game's requests
         // between two databases.
@@ -945,9 +965,8 @@ int HttpServer::Bind(const std::string& host, int port) {
     sockaddr_storage bound{};
     socklen_t len = sizeof bound;
     getsockname(s.listenFd, reinterpret_cast<sockaddr*>(&bound), &len);
-    return bound.ss_family == AF_INET6
-               ? ntohs(reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port)
-               : ntohs(reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
+    return bound.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port)
+                                       : ntohs(reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
 }
 
 void HttpServer::Start() {
@@ -956,8 +975,8 @@ void HttpServer::Start() {
     // room for the database's files and the workers' own.
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
-        s.limits.maxConnections = std::max(
-            16, std::min(s.limits.maxConnections, static_cast<int>(files.rlim_cur) - 128));
+        s.limits.maxConnections =
+            std::max(16, std::min(s.limits.maxConnections, static_cast<int>(files.rlim_cur) - 128));
     s.epollFd = epoll_create1(EPOLL_CLOEXEC);
     s.wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     epoll_event ev{};

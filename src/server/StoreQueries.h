@@ -7,7 +7,7 @@ namespace server::sql {
 
 // The columns every player select reads (BackendStore.cpp's ReadUser).
 #define MATCH3_USER_COLUMNS                                                                 \
-    "SELECT u.id, u.google_id, u.name, u.country, u.level, u.is_golden_pass, u.team_id, " \
+    "SELECT u.id, u.google_id, u.name, u.country, u.level, u.is_golden_pass, u.team_id, "   \
     "u.is_leader, u.join_team_time, u.helps, COALESCE(t.name, ''), COALESCE(t.image, ''), " \
     "u.lives_asked_at FROM users u LEFT JOIN teams t ON t.id = u.team_id "
 
@@ -39,8 +39,7 @@ inline constexpr const char* kTeamsWithRoomFrom =
     "SELECT id FROM teams WHERE members < 50 AND id >= ?1 ORDER BY id LIMIT ?2";
 inline constexpr const char* kTeamsWithRoomBefore =
     "SELECT id FROM teams WHERE members < 50 AND id < ?1 ORDER BY id LIMIT ?2";
-inline constexpr const char* kTeamMembers =
-    MATCH3_USER_COLUMNS
+inline constexpr const char* kTeamMembers = MATCH3_USER_COLUMNS
     "WHERE u.team_id = ?1 ORDER BY u.helps DESC, u.level DESC, u.id ASC LIMIT ?2 OFFSET ?3";
 // Tokens: the one a request carries, those past their time, the player's others.
 inline constexpr const char* kTokenUser =

@@ -105,7 +105,8 @@ int Status(const std::string& answer) {
 
 json Body(const std::string& answer) {
     const size_t head = answer.find("\r\n\r\n");
-    return head == std::string::npos ? json() : json::parse(answer.substr(head + 4), nullptr, false);
+    return head == std::string::npos ? json()
+                                     : json::parse(answer.substr(head + 4), nullptr, false);
 }
 
 struct HttpFrontTest : BackendTest {
@@ -129,16 +130,16 @@ struct HttpFrontTest : BackendTest {
 TEST_F(HttpFrontTest, AChunkedBodyIsHeldToTheLimitAndRefusedBeforeItIsRead) {
     // Well-formed chunks make the body they carry.
     auto w = Connect();
-    w->Send(Head("POST", "/app/google/login", "Transfer-Encoding: chunked\r\n\r\n") +
-            "5\r\n{\"goo\r\n10;ext=1\r\ngleId\":\"chunked-\r\n6\r\ndevice\r\n2\r\n\"}\r\n0\r\n\r\n");
+    w->Send(
+        Head("POST", "/app/google/login", "Transfer-Encoding: chunked\r\n\r\n") +
+        "5\r\n{\"goo\r\n10;ext=1\r\ngleId\":\"chunked-\r\n6\r\ndevice\r\n2\r\n\"}\r\n0\r\n\r\n");
     std::string answer = w->ReadAnswer();
     ASSERT_EQ(Status(answer), 200) << answer;
     EXPECT_EQ(Body(answer)["data"]["secret"].get<std::string>().size(), 64u);
 
     // One chunk larger than the limit: refused on its size line, with no byte of it sent.
     w = Connect();
-    w->Send(Head("POST", "/app/google/login", "Transfer-Encoding: chunked\r\n\r\n") +
-            "20000\r\n");
+    w->Send(Head("POST", "/app/google/login", "Transfer-Encoding: chunked\r\n\r\n") + "20000\r\n");
     answer = w->ReadAnswer();
     EXPECT_EQ(Status(answer), 413) << answer;
     EXPECT_EQ(Body(answer)["code"], 413);
@@ -205,8 +206,11 @@ TEST_F(HttpFrontTest, HeadsAreBoundedAndFramingIsStrict) {
          Head("POST", "/app/google/login",
               "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n{}"),
          400},
-        {"two lengths", Head("POST", "/app/google/login", "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}"), 400},
-        {"a length that is no number", Head("POST", "/app/google/login", "Content-Length: 2x\r\n\r\n"), 400},
+        {"two lengths",
+         Head("POST", "/app/google/login", "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}"),
+         400},
+        {"a length that is no number",
+         Head("POST", "/app/google/login", "Content-Length: 2x\r\n\r\n"), 400},
         {"gzip framing", Head("POST", "/app/google/login", "Transfer-Encoding: gzip\r\n\r\n"), 501},
         {"a compressed body",
          Head("POST", "/app/google/login", "Content-Encoding: gzip\r\nContent-Length: 2\r\n\r\n{}"),
@@ -284,7 +288,8 @@ TEST_F(HttpFrontTest, AKeptAliveConnectionServesRequestsInOrderAndClosesWhenIdle
     EXPECT_TRUE(w->Closed());
     // "Connection: close" is honoured at once.
     auto once = Connect();
-    once->Send(Head("GET", "/app/team/info/0", "Connection: close\r\ntoken: " + p.token + "\r\n\r\n"));
+    once->Send(
+        Head("GET", "/app/team/info/0", "Connection: close\r\ntoken: " + p.token + "\r\n\r\n"));
     EXPECT_NE(once->ReadAnswer().find("Connection: close"), std::string::npos);
     EXPECT_TRUE(once->Closed());
 }

@@ -33,8 +33,8 @@ TEST_F(LoginTest, TheFirstLoginGivesASecretThatLaterLoginsNeed) {
     EXPECT_EQ(secret.size(), 64u);
     Write(Token(first), 30);
 
-    for (const std::string& wrong : {std::string(), std::string("0123"), secret + "0",
-                                     NewSecretText()}) {
+    for (const std::string& wrong :
+         {std::string(), std::string("0123"), secret + "0", NewSecretText()}) {
         const Answer refused = LogIn("android_glory6__dev-a", wrong);
         EXPECT_EQ(refused.status, 403) << "secret '" << wrong << "'";
         EXPECT_EQ(refused.Code(), 403);

@@ -57,8 +57,8 @@ TEST_F(RulesTest, APlayerAsksForLivesAtMostEveryFourHours) {
 
     now = asked + 4 * 3600;
     EXPECT_EQ(AskLives(ann, other).status, 200);
-    const json lives = Get("/app/lives/list?pageNo=1&limit=30&teamId=" + std::to_string(other), ann)
-                           .List();
+    const json lives =
+        Get("/app/lives/list?pageNo=1&limit=30&teamId=" + std::to_string(other), ann).List();
     EXPECT_EQ(lives.size(), 1u) << "a refused request leaves nothing behind";
 }
 
@@ -161,7 +161,7 @@ TEST_F(RulesTest, NamesAndTextsRefuseControlFormatAndBidiCharacters) {
         {"/app/user/update", "name", "Ann \U0001F36D", true},
         {"/app/user/update", "name", std::string(30, 'a'), true},
         {"/app/user/update", "name", std::string(31, 'a'), false},
-        {"/app/user/update", "name", thirtyAccents, true},  // 30 characters of 2 bytes each
+        {"/app/user/update", "name", thirtyAccents, true},       // 30 characters of 2 bytes each
         {"/app/user/update", "name", "Ann\u202Eevil", false},    // right-to-left override
         {"/app/user/update", "name", "\u200EAnn", false},        // left-to-right mark
         {"/app/user/update", "name", "\u200FAnn", false},        // right-to-left mark
@@ -218,20 +218,20 @@ TEST_F(RulesTest, QueryTextsAreStrictUtf8) {
     };
     const std::vector<Case> cases = {
         {"Rule", 200},
-        {"R%C3%BCle", 200},             // ü
-        {"%F0%9F%8D%AD", 200},          // an emoji, four bytes
-        {"%C0%AF", 400},                // an overlong '/'
-        {"%E0%80%AF", 400},             // the same in three bytes
-        {"%F0%80%80%AF", 400},          // and in four
-        {"%ED%A0%80", 400},             // a surrogate
-        {"%ED%BF%BF", 400},             // the last surrogate
-        {"%F4%90%80%80", 400},          // above U+10FFFF
-        {"%F8%88%80%80%80", 400},       // a five-byte form
-        {"%FF", 400},                   // never in UTF-8
-        {"%C3", 400},                   // cut short
-        {"%80abc", 400},                // a continuation byte first
-        {"%E2%80%AE", 400},             // right-to-left override
-        {"%zz", 400},                   // a broken escape
+        {"R%C3%BCle", 200},                        // ü
+        {"%F0%9F%8D%AD", 200},                     // an emoji, four bytes
+        {"%C0%AF", 400},                           // an overlong '/'
+        {"%E0%80%AF", 400},                        // the same in three bytes
+        {"%F0%80%80%AF", 400},                     // and in four
+        {"%ED%A0%80", 400},                        // a surrogate
+        {"%ED%BF%BF", 400},                        // the last surrogate
+        {"%F4%90%80%80", 400},                     // above U+10FFFF
+        {"%F8%88%80%80%80", 400},                  // a five-byte form
+        {"%FF", 400},                              // never in UTF-8
+        {"%C3", 400},                              // cut short
+        {"%80abc", 400},                           // a continuation byte first
+        {"%E2%80%AE", 400},                        // right-to-left override
+        {"%zz", 400},                              // a broken escape
         {"abcdefghijklmnopqrstuvwxyz1234", 200},   // 30 characters
         {"abcdefghijklmnopqrstuvwxyz12345", 400},  // 31
     };

@@ -198,9 +198,11 @@ TEST_F(StoreTest, TheRankingsTheRaceTheRandomTeamsAndTheTokensRunOnIndexes) {
         sqlite3_finalize(s);
         EXPECT_NE(plan.find(c.index), std::string::npos) << c.name << ":\n" << plan;
         // No table read whole; a team's members are at most 50 rows to sort.
-        for (size_t at = plan.find("SCAN "); at != std::string::npos; at = plan.find("SCAN ", at + 1))
+        for (size_t at = plan.find("SCAN "); at != std::string::npos;
+             at = plan.find("SCAN ", at + 1))
             EXPECT_NE(plan.substr(at, plan.find('\n', at) - at).find(" USING "), std::string::npos)
-                << c.name << ":\n" << plan;
+                << c.name << ":\n"
+                << plan;
         if (c.sql != sql::kTeamMembers) {
             EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << c.name << ":\n" << plan;
         }
