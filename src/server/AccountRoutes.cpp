@@ -1,55 +1,74 @@
 // The login and the player's own record, the player ranking and the race's opponents.
 
-#include <sys/random.h>
-
 #include <limits>
 #include <stdexcept>
 
 #include "server/BackendRoutes.h"
 #include "server/RaceOpponents.h"
 #include "server/RequestReader.h"
+#include "server/Secrets.h"
 
 namespace server {
 
 namespace {
 
 constexpr int kTokenSeconds = 7 * 24 * 3600;
+// A new login leaves the player's earlier tokens valid this much longer (never more than
+// they had), so that requests sent with one just before it are still served.
+constexpr int kPreviousTokenSeconds = 5 * 60;
 constexpr int kMaxLevel = 3400;  // the game reports no level above its last
 constexpr int kMaxIdsAsked = 50;
 constexpr int kIdMax = std::numeric_limits<int>::max();
 constexpr TextRule kAccountKey{1, 128};
+constexpr TextRule kSecret{0, 128};
 constexpr TextRule kName{1, 30, false, true};
 constexpr TextRule kCountry{0, 32};
+constexpr const char* kWrongSecret = "the device's secret is missing or wrong";
 
-// 32 bytes from the kernel's generator, as hex.
-std::string NewToken() {
-    unsigned char bytes[32];
-    size_t got = 0;
-    while (got < sizeof bytes) {
-        const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
-        if (n < 0) throw std::runtime_error("no random bytes for a token");
-        got += static_cast<size_t>(n);
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string token;
-    for (unsigned char b : bytes) {
-        token += kHex[b >> 4];
-        token += kHex[b & 15];
-    }
-    return token;
-}
-
+// A device's account is its device id and the secret its first login was given. Only the
+// digests of secrets and tokens are stored.
 RouteReply Login(RouteCall& call) {
     RequestReader in(call.request);
     in.ReadBody();
     const std::string googleId = in.Text("googleId", kAccountKey);
+    const std::string secret = in.Text("secret", kSecret);
     if (!in.Ok()) return in.Refusal();
-    const int userId = call.store.FindOrCreateUser(googleId);
-    const std::string token = NewToken();
-    call.store.ReplaceTokens(userId, token, call.now + kTokenSeconds, call.now);
+    BackendStore& store = call.store;
+    std::string newSecret;  // handed back only by the login that makes it
+    int userId = 0;
+    const auto account = store.Account(googleId);
+    if (!account) {
+        newSecret = NewSecretText();
+        userId = store.CreateUser(googleId, Digest(newSecret));
+    } else if (account->secretDigest.empty()) {
+        // An account from before device secrets: its next login is given one, and from then
+        // on the device needs it.
+        userId = account->id;
+        newSecret = NewSecretText();
+        store.SetSecret(userId, Digest(newSecret), true);
+    } else if (!secret.empty()) {
+        if (!SameDigest(Digest(secret), account->secretDigest)) return Refused(403, kWrongSecret);
+        userId = account->id;
+        store.MarkClaimed(userId);
+    } else if (!account->claimed) {
+        // The answer of this account's first login may never have reached the device: it
+        // has neither come back with the secret nor written anything, so there is nothing
+        // in it to take over. It is handed out again with a new secret; the old one and its
+        // tokens stop working.
+        userId = account->id;
+        newSecret = NewSecretText();
+        store.SetSecret(userId, Digest(newSecret), false);
+        store.DropTokens(userId);
+    } else {
+        return Refused(403, kWrongSecret);
+    }
+    const std::string token = NewSecretText();
+    store.AddToken(userId, Digest(token), call.now + kTokenSeconds,
+                   call.now + kPreviousTokenSeconds, call.now);
     Json data;
     data["expire"] = kTokenSeconds;
     data["token"] = token;
+    data["secret"] = newSecret;
     return Done(std::move(data));
 }
 
@@ -121,7 +140,13 @@ RouteReply UpdateLevel(RouteCall& call) {
     in.ReadBody();
     const int level = in.Int("level", 1, kMaxLevel);
     if (!in.Ok()) return in.Refusal();
-    call.store.SetLevel(call.userId, level);
+    const UserRow caller = Caller(call);
+    // Levels are played in order: a lower one comes from a device that lost its progress,
+    // and must not pull the player down the rankings or their team's score.
+    if (level < caller.level)
+        return Refused(
+            409, "the level only rises: the player is at level " + std::to_string(caller.level));
+    if (level > caller.level) call.store.SetLevel(call.userId, level);
     return Done(UserJson(Caller(call), true));
 }
 
@@ -145,7 +170,7 @@ std::vector<Route> AccountRoutes() {
         {Get, "/app/user/info/([^/]+)", UserById},
         {Get, "/app/user/list", PlayerRanking},
         {Get, "/app/user/list/by_ids", UsersByIds},
-        {Post, "/app/activity/list", RaceList},
+        {Post, "/app/activity/list", RaceList, true, RouteAccess::Reads},
         {Post, "/app/user/update", UpdateUser},
         {Post, "/app/user/update/level", UpdateLevel},
         {Post, "/app/user/update/helps", UpdateHelps},

@@ -1,24 +1,23 @@
 #pragma once
 // The backend's routes as a table: method, path under the base path (a regular expression
 // whose groups are the path's arguments), handler, and whether the request must carry a
-// login token. BackendServer runs each handler inside one transaction, one request at a time.
+// login token. BackendServer runs each handler inside one transaction: a writing route's on
+// the one connection that writes, one at a time; a reading route's on its worker's own
+// read-only connection, beside the others and the writer.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "server/BackendStore.h"
+#include "server/HttpServer.h"
 #include "server/WireRecords.h"
-
-namespace httplib {
-struct Request;
-}
 
 namespace server {
 
 struct RouteCall {
     BackendStore& store;
-    const httplib::Request& request;
+    const HttpRequest& request;
     int64_t now;     // Unix seconds
     int userId = 0;  // the token's player; 0 for the login
 };
@@ -32,11 +31,16 @@ using RouteHandler = RouteReply (*)(RouteCall&);
 
 enum class RouteMethod { Get, Post };
 
+enum class RouteAccess { Writes, Reads };
+
 struct Route {
     RouteMethod method;
     const char* path;
     RouteHandler handler;
     bool needsToken = true;
+    // A route that reads only runs on a read-only connection, so a fault that would write
+    // fails instead of taking the write lock. GETs read; so does the race list, a POST.
+    RouteAccess access = method == RouteMethod::Get ? RouteAccess::Reads : RouteAccess::Writes;
 };
 
 // Every route, each area's in turn.

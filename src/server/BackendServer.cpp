@@ -2,18 +2,19 @@
 
 #include <ctime>
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <atomic>
-#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 #include "engine/Log.h"
 #include "server/BackendRoutes.h"
 #include "server/BackendStore.h"
+#include "server/HttpServer.h"
+#include "server/Secrets.h"
 
 namespace server {
 
@@ -21,43 +22,25 @@ namespace {
 
 constexpr size_t kMaxBody = 64 * 1024;
 constexpr size_t kMaxToken = 128;
+// How often the write-ahead log is copied into the database file, beside the requests.
+constexpr auto kCheckpointEvery = std::chrono::milliseconds(500);
 
 std::string Dump(const Json& body) {
     // Text from a database edited by hand may not be UTF-8; it must not stop the answer.
     return body.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void Answer(httplib::Response& res, const RouteReply& reply) {
-    res.status = reply.status;
-    res.set_content(Dump(reply.body), "application/json");
-}
-
 // The path as a log line may show it: decoded paths can hold line breaks that would forge
 // lines of their own.
-std::string Where(const httplib::Request& req) {
+std::string Where(const HttpRequest& req) {
     std::string where = req.method + " ";
     for (char c : req.path.substr(0, 200))
         where += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
     return where;
 }
 
-std::string StatusText(int status) {
-    switch (status) {
-        case 404:
-            return "no such path";
-        case 405:
-            return "method not allowed";
-        case 413:
-            return "the body is too large";
-        default:
-            return status >= 500 ? "server error" : "bad request";
-    }
-}
-
-}  // namespace
-
 // RFC 1123, as web servers send it: "Wed, 30 Dec 2026 05:39:10 GMT".
-static std::string HttpDate(int64_t unixSeconds) {
+std::string HttpDate(int64_t unixSeconds) {
     std::time_t t = static_cast<std::time_t>(unixSeconds);
     std::tm tm{};
     gmtime_r(&t, &tm);
@@ -66,13 +49,60 @@ static std::string HttpDate(int64_t unixSeconds) {
     return buf;
 }
 
+std::vector<std::string_view> Segments(std::string_view path) {
+    std::vector<std::string_view> parts;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        if (slash == std::string_view::npos) slash = path.size();
+        parts.push_back(path.substr(pos, slash - pos));
+        pos = slash + 1;
+    }
+    return parts;
+}
+
+// A route's path as segments: the pattern "([^/]+)" stands for one segment, an argument.
+struct Pattern {
+    std::vector<std::string> segments;
+    std::vector<bool> argument;
+
+    explicit Pattern(std::string_view path) {
+        static constexpr std::string_view kArgument = "([^/]+)";
+        std::string marked(path);
+        for (size_t at; (at = marked.find(kArgument)) != std::string::npos;)
+            marked.replace(at, kArgument.size(), "*");
+        for (std::string_view part : Segments(marked)) {
+            argument.push_back(part == "*");
+            segments.emplace_back(part);
+        }
+    }
+
+    bool Match(const std::vector<std::string_view>& parts, std::vector<std::string>& args) const {
+        if (parts.size() != segments.size()) return false;
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (argument[i] ? parts[i].empty() : parts[i] != segments[i]) return false;
+        args.clear();
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (argument[i]) args.emplace_back(parts[i]);
+        return true;
+    }
+};
+
+}  // namespace
+
 struct BackendServer::Impl {
     BackendOptions options;
-    std::unique_ptr<BackendStore> store;
-    std::unique_ptr<httplib::Server> http;
-    std::thread thread;
-    std::mutex mutex;  // one request at a time: SQLite has one writer, and rules check then write
+    std::unique_ptr<BackendStore> writer;
+    std::mutex writeMutex;  // one write transaction at a time: rules check, then write
+    std::vector<std::unique_ptr<BackendStore>> readers;  // one per worker, opened on first use
+    bool sharedReader = false;  // a database of one connection (":memory:"): reads write-lock
+    std::vector<std::pair<Route, Pattern>> routes;
+    std::unique_ptr<HttpServer> http;
     int port = 0;
+    std::thread checkpoints;
+    std::mutex checkpointMutex;
+    std::condition_variable checkpointStop;
+    bool stopping = false;
 
     int64_t Now() const {
         if (options.clock) return options.clock();
@@ -81,37 +111,61 @@ struct BackendServer::Impl {
             .count();
     }
 
-    void Serve(const Route& route, const httplib::Request& req, httplib::Response& res);
-    void Register();
+    BackendStore* Reader(int worker);
+    // The route of a request and its arguments; null, with `pathKnown` telling whether the
+    // path exists for another method.
+    const Route* Find(const HttpRequest& req, std::vector<std::string>* args,
+                      bool& pathKnown) const;
+    void Handle(int worker, HttpRequest& req, HttpResponse& res);
+    RouteReply Serve(const Route& route, int worker, const HttpRequest& req);
 };
 
-void BackendServer::Impl::Serve(const Route& route, const httplib::Request& req,
-                                httplib::Response& res) {
-    std::lock_guard lock(mutex);
+BackendStore* BackendServer::Impl::Reader(int worker) {
+    if (sharedReader) return nullptr;
+    auto& reader = readers[static_cast<size_t>(worker)];
+    if (!reader) reader = BackendStore::OpenReader(options.dbPath);
+    return reader.get();
+}
+
+RouteReply BackendServer::Impl::Serve(const Route& route, int worker, const HttpRequest& req) {
+    const bool writes = route.access == RouteAccess::Writes;
+    BackendStore* store = writes ? nullptr : Reader(worker);
+    std::unique_lock lock(writeMutex, std::defer_lock);
+    if (!store) {
+        lock.lock();
+        store = writer.get();
+    }
     RouteCall call{*store, req, Now()};
     const std::string where = Where(req);
     RouteReply reply;
     bool begun = false;
     try {
+        if (writes) {
+            store->Begin();
+        } else {
+            store->BeginRead();
+        }
+        begun = true;
         if (route.needsToken) {
-            const std::string token = req.get_header_value("token");
+            const std::string token = req.Header("token");
             call.userId = token.empty() || token.size() > kMaxToken
                               ? 0
-                              : store->UserForToken(token, call.now);
+                              : store->UserForToken(Digest(token), call.now);
         }
         if (route.needsToken && call.userId == 0) {
             reply = Refused(401, "no valid login token");
         } else {
-            store->Begin();
-            begun = true;
+            // A player who has written something has used their login: from then on only
+            // their device's secret logs in to the account (AccountRoutes.cpp).
+            if (writes && call.userId != 0) store->MarkClaimed(call.userId);
             reply = route.handler(call);
-            if (reply.status < 400) {
-                store->Commit();
-            } else {
-                store->Rollback();
-            }
-            begun = false;
         }
+        if (reply.status < 400) {
+            store->Commit();
+        } else {
+            store->Rollback();
+        }
+        begun = false;
     } catch (const std::exception& e) {
         if (begun) {
             try {
@@ -129,60 +183,59 @@ void BackendServer::Impl::Serve(const Route& route, const httplib::Request& req,
                            "): refused " + std::to_string(code) + ": " +
                            reply.body.value("msg", std::string()));
     }
-    Answer(res, reply);
+    return reply;
 }
 
-void BackendServer::Impl::Register() {
-    for (const Route& route : BackendRoutes()) {
-        auto handler = [this, route](const httplib::Request& req, httplib::Response& res) {
-            Serve(route, req, res);
-        };
-        const std::string pattern = std::string(kBasePath) + route.path;
-        if (route.method == RouteMethod::Get) {
-            http->Get(pattern, handler);
-        } else {
-            http->Post(pattern, handler);
-        }
+const Route* BackendServer::Impl::Find(const HttpRequest& req, std::vector<std::string>* args,
+                                       bool& pathKnown) const {
+    pathKnown = false;
+    const std::string_view base = kBasePath;
+    const std::string_view path = req.path;
+    if (path.substr(0, base.size()) != base) return nullptr;
+    const auto parts = Segments(path.substr(base.size()));
+    std::vector<std::string> found;
+    for (const auto& [route, pattern] : routes) {
+        if (!pattern.Match(parts, found)) continue;
+        pathKnown = true;
+        if ((route.method == RouteMethod::Get) != (req.method == "GET")) continue;
+        if (args) *args = std::move(found);
+        return &route;
     }
-    http->Get(kGeoIpPath, [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(nlohmann::json{{"countryCode", options.country}}.dump(), "application/json");
-    });
-    http->Get(kDatePath, [this](const httplib::Request&, httplib::Response& res) {
-        res.set_header("Date", HttpDate(Now()));
-        res.set_content("", "text/plain");
-    });
-    // Answers httplib makes itself (no such path, a body too large) get the same shape.
-    http->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
-        if (!res.body.empty()) return;
-        engine::LogWarning("backend: " + Where(req) + ": " + std::to_string(res.status) + " " +
-                           StatusText(res.status));
-        Answer(res, Refused(res.status, StatusText(res.status)));
-    });
-    http->set_exception_handler(
-        [](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
-            std::string what = "unknown fault";
-            try {
-                if (ep) std::rethrow_exception(ep);
-            } catch (const std::exception& e) {
-                what = e.what();
-            } catch (...) {
-            }
-            engine::LogError("backend: " + Where(req) + ": " + what);
-            Answer(res, Refused(500, "server error"));
-        });
-    // httplib's default also sets SO_REUSEPORT, which would let a second server share the
-    // port and split the game's requests between two databases.
-    http->set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const void*>(&yes), sizeof yes);
-    });
-    http->set_payload_max_length(kMaxBody);
-    http->set_read_timeout(5);
-    http->set_write_timeout(5);
+    return nullptr;
+}
+
+void BackendServer::Impl::Handle(int worker, HttpRequest& req, HttpResponse& res) {
+    if (req.path == kGeoIpPath && req.method == "GET") {
+        res.body = nlohmann::json{{"countryCode", options.country}}.dump();
+        return;
+    }
+    if (req.path == kDatePath && req.method == "GET") {
+        res.headers.emplace_back("Date", HttpDate(Now()));
+        res.contentType = "text/plain";
+        return;
+    }
+    bool pathKnown = false;
+    std::vector<std::string> args;
+    if (const Route* route = Find(req, &args, pathKnown)) {
+        req.pathArgs.assign(1, req.path);
+        req.pathArgs.insert(req.pathArgs.end(), args.begin(), args.end());
+        const RouteReply reply = Serve(*route, worker, req);
+        res.status = reply.status;
+        res.body = Dump(reply.body);
+        return;
+    }
+    const RouteReply reply =
+        pathKnown ? Refused(405, "method not allowed") : Refused(404, "no such path");
+    engine::LogWarning("backend: " + Where(req) + ": " + std::to_string(reply.status) + " " +
+                       reply.body.value("msg", std::string()));
+    res.status = reply.status;
+    res.body = Dump(reply.body);
 }
 
 BackendServer::BackendServer(BackendOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
+    for (const Route& route : BackendRoutes())
+        impl_->routes.emplace_back(route, Pattern(route.path));
 }
 
 BackendServer::~BackendServer() {
@@ -192,41 +245,72 @@ BackendServer::~BackendServer() {
 bool BackendServer::Start(int port) {
     if (Running()) return true;
     Impl& s = *impl_;
-    s.store = BackendStore::Open(s.options.dbPath);
-    if (!s.store) return false;
-    s.http = std::make_unique<httplib::Server>();
-    s.Register();
+    s.writer = BackendStore::Open(s.options.dbPath);
+    if (!s.writer) return false;
+    const std::string& path = s.options.dbPath;
+    s.sharedReader = path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0;
+    HttpLimits limits;
+    limits.maxBody = kMaxBody;
+    limits.workers = std::max(1, s.options.workers);
+    limits.writeWorkers = 1;  // writes take turns on one connection anyway
+    limits.requestDeadline = s.options.requestDeadline;
+    limits.idleTimeout = s.options.idleTimeout;
+    s.readers.clear();
+    s.readers.resize(static_cast<size_t>(limits.workers + limits.writeWorkers));
+    s.http = std::make_unique<HttpServer>(
+        limits,
+        [&s](int worker, HttpRequest& req, HttpResponse& res) { s.Handle(worker, req, res); },
+        [](int status, const std::string& why, HttpResponse& res) {
+            res.body = Dump(Envelope(status, why, nullptr));
+        },
+        [&s](const HttpRequest& req) {
+            bool pathKnown = false;
+            const Route* route = s.Find(req, nullptr, pathKnown);
+            return route && route->access == RouteAccess::Writes ? 1 : 0;
+        });
     const std::string& host = s.options.host;
-    s.port =
-        port == 0 ? s.http->bind_to_any_port(host) : (s.http->bind_to_port(host, port) ? port : -1);
+    s.port = s.http->Bind(host, port);
     if (s.port <= 0) {
-        engine::LogError("backend: cannot listen on " + host + ":" + std::to_string(port));
         s.http.reset();
-        s.store.reset();
+        s.writer.reset();
         s.port = 0;
         return false;
     }
-    httplib::Server* http = s.http.get();
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    s.thread = std::thread([http, ended] {
-        http->listen_after_bind();
-        *ended = true;
-    });
-    // A stop() that comes before the loop runs would be lost and leave the thread listening.
-    while (!http->is_running() && !*ended)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!s.sharedReader) {
+        if (auto checkpointer = BackendStore::Open(path)) {
+            s.writer->LeaveCheckpoints();
+            s.stopping = false;
+            s.checkpoints =
+                std::thread([&s, c = std::shared_ptr<BackendStore>(std::move(checkpointer))] {
+                    std::unique_lock lock(s.checkpointMutex);
+                    while (!s.checkpointStop.wait_for(lock, kCheckpointEvery,
+                                                      [&s] { return s.stopping; }))
+                        c->Checkpoint();
+                });
+        }
+    }
+    s.http->Start();
     engine::LogInfo("backend: listening on http://" + host + ":" + std::to_string(s.port) +
-                    kBasePath + ", database " + s.options.dbPath);
+                    kBasePath + ", database " + s.options.dbPath + ", " +
+                    std::to_string(limits.workers) + " workers");
     return true;
 }
 
 void BackendServer::Stop() {
     Impl& s = *impl_;
     if (!s.http) return;
-    s.http->stop();
-    if (s.thread.joinable()) s.thread.join();
+    s.http->Stop();
     s.http.reset();
-    s.store.reset();
+    if (s.checkpoints.joinable()) {
+        {
+            std::lock_guard lock(s.checkpointMutex);
+            s.stopping = true;
+        }
+        s.checkpointStop.notify_all();
+        s.checkpoints.join();
+    }
+    s.readers.clear();
+    s.writer.reset();
     s.port = 0;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The game's backend: HTTP with JSON bodies under the base path "/social_app", a token
 // header on every request but the login, and a SQLite file behind it. The program
-// match3-server runs one; the app can embed one on the loopback. Requests are served on the
-// server's own threads, one at a time, each in one transaction. Routes and answers are listed
-// in docs/BACKEND.md.
+// match3-server runs one; the app can embed one on the loopback. Requests are read by one
+// network thread and served by a pool of workers, each request in one transaction: reads
+// side by side on read-only connections, writes one at a time. Routes, answers and limits
+// are listed in docs/BACKEND.md.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +21,14 @@ struct BackendOptions {
     std::function<int64_t()> clock;
     // The country the geo-IP stand-in answers ("GET /geoip": {"countryCode": ...}).
     std::string country = "US";
+    // Workers serving complete requests that read, side by side; those that write have one
+    // worker of their own. Slow or idle clients hold none of them: they wait in the network
+    // thread, up to 4096 connections, until their request is whole.
+    int workers = 16;
+    // A request must arrive whole within this from its first byte (else 408 and the
+    // connection closes); a kept-alive connection may wait this long for its next request.
+    std::chrono::milliseconds requestDeadline{10000};
+    std::chrono::milliseconds idleTimeout{5000};
 };
 
 class BackendServer {

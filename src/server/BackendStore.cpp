@@ -1,18 +1,21 @@
 #include "server/BackendStore.h"
 
+#include <algorithm>
 #include <exception>
+#include <random>
+#include <tuple>
 
 #include "engine/Log.h"
+#include "server/Secrets.h"
+#include "server/StoreQueries.h"
 
 namespace server {
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
-
-// AUTOINCREMENT keeps ids from coming back after a delete: the game remembers the ids of the
-// requests it helped and the gifts it claimed, and a reused id would read as done already.
-constexpr const char* kSchema = R"sql(
+// The first version's tables, as databases of that version hold them. A new database is
+// made in that form and then moved on like any old one, so every move is run each time.
+constexpr const char* kSchemaV1 = R"sql(
 CREATE TABLE users (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     google_id TEXT NOT NULL UNIQUE,
@@ -79,10 +82,67 @@ CREATE TABLE orders (
 CREATE INDEX orders_team ON orders(team_id, create_time);
 )sql";
 
-constexpr const char* kUserSelect =
-    "SELECT u.id, u.google_id, u.name, u.country, u.level, u.is_golden_pass, u.team_id, "
-    "u.is_leader, u.join_team_time, u.helps, COALESCE(t.name, ''), COALESCE(t.image, '') "
-    "FROM users u LEFT JOIN teams t ON t.id = u.team_id ";
+// Version 2: device secrets, tokens kept as digests, the life-request cooldown, gift claims,
+// and the counts and indexes the rankings, the race and the random teams read.
+constexpr const char* kToVersion2 = R"sql(
+ALTER TABLE users ADD COLUMN secret_digest BLOB;
+ALTER TABLE users ADD COLUMN claimed INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE users ADD COLUMN lives_asked_at INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX users_rank ON users(level DESC);
+CREATE INDEX lives_user ON lives(user_id);
+UPDATE users SET lives_asked_at = COALESCE(
+    (SELECT MAX(CAST(strftime('%s', l.time) AS INTEGER)) FROM lives l WHERE l.user_id = users.id),
+    0);
+
+ALTER TABLE teams ADD COLUMN members INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE teams ADD COLUMN score INTEGER NOT NULL DEFAULT 0;
+UPDATE teams SET
+    members = (SELECT COUNT(*) FROM users u WHERE u.team_id = teams.id),
+    score = (SELECT COALESCE(SUM(u.level), 0) FROM users u WHERE u.team_id = teams.id);
+CREATE INDEX teams_score ON teams(score DESC);
+CREATE INDEX teams_with_room ON teams(id) WHERE members < 50;
+
+CREATE TABLE order_claims (
+    order_id INTEGER NOT NULL,
+    user_id INTEGER NOT NULL,
+    claim_time TEXT NOT NULL,
+    PRIMARY KEY (order_id, user_id)
+) WITHOUT ROWID;
+
+CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
+INSERT INTO counters (name, value) SELECT 'users', COUNT(*) FROM users;
+
+CREATE TABLE token_digests (
+    digest BLOB PRIMARY KEY,
+    user_id INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL
+) WITHOUT ROWID;
+)sql";
+
+// After the tokens have been copied as digests.
+constexpr const char* kToVersion2End = R"sql(
+DROP TABLE tokens;
+ALTER TABLE token_digests RENAME TO tokens;
+CREATE INDEX tokens_user ON tokens(user_id);
+CREATE INDEX tokens_expiry ON tokens(expires_at);
+PRAGMA user_version = 2;
+)sql";
+
+void MoveToVersion2(SqliteDb& db) {
+    db.Exec(kToVersion2);
+    // Tokens handed out before keep working: the table keeps their digests instead.
+    auto read = db.Prepare("SELECT token, user_id, expires_at FROM tokens");
+    while (read.Step()) {
+        db.Prepare(
+              "INSERT OR IGNORE INTO token_digests (digest, user_id, expires_at) "
+              "VALUES (?1, ?2, ?3)")
+            .BindBlob(1, Digest(read.Text(0)))
+            .Bind(2, read.Int64(1))
+            .Bind(3, read.Int64(2))
+            .Run();
+    }
+    db.Exec(kToVersion2End);
+}
 
 UserRow ReadUser(const SqliteStatement& s) {
     UserRow u;
@@ -98,6 +158,7 @@ UserRow ReadUser(const SqliteStatement& s) {
     u.helps = s.Int(9);
     u.teamName = s.Text(10);
     u.teamImage = s.Text(11);
+    u.livesAskedAt = s.Int64(12);
     return u;
 }
 
@@ -107,13 +168,6 @@ std::vector<UserRow> ReadUsers(SqliteStatement& s) {
         rows.push_back(ReadUser(s));
     return rows;
 }
-
-constexpr const char* kTeamSelect =
-    "SELECT t.id, t.activity, t.country, t.image, t.required_level, t.description, t.name, "
-    "t.team_type, "
-    "(SELECT COUNT(*) FROM users m WHERE m.team_id = t.id) AS members, "
-    "(SELECT COALESCE(SUM(m.level), 0) FROM users m WHERE m.team_id = t.id) AS score "
-    "FROM teams t ";
 
 TeamRow ReadTeam(const SqliteStatement& s) {
     TeamRow t;
@@ -170,9 +224,11 @@ LivesRow ReadLives(const SqliteStatement& s) {
     return l;
 }
 
+// ?9 is the player whose claims are read.
 constexpr const char* kOrderSelect =
     "SELECT o.id, o.team_id, o.user_id, o.create_time AS t, COALESCE(u.name, ''), "
-    "COALESCE(u.is_golden_pass, 0), o.remark, o.amount, o.order_type, COALESCE(tm.name, '') "
+    "COALESCE(u.is_golden_pass, 0), o.remark, o.amount, o.order_type, COALESCE(tm.name, ''), "
+    "EXISTS (SELECT 1 FROM order_claims k WHERE k.order_id = o.id AND k.user_id = ?9) "
     "FROM orders o LEFT JOIN users u ON u.id = o.user_id LEFT JOIN teams tm ON tm.id = o.team_id ";
 
 OrderRow ReadOrder(const SqliteStatement& s) {
@@ -182,6 +238,7 @@ OrderRow ReadOrder(const SqliteStatement& s) {
     o.amount = s.Int(7);
     o.orderType = s.Text(8);
     o.teamName = s.Text(9);
+    o.claimed = s.Int(10) != 0;
     return o;
 }
 
@@ -202,6 +259,11 @@ std::string ContainsPattern(const std::string& keyword) {
     return pattern + "%";
 }
 
+std::mt19937_64& Random() {
+    thread_local std::mt19937_64 gen{std::random_device{}()};
+    return gen;
+}
+
 }  // namespace
 
 std::unique_ptr<BackendStore> BackendStore::Open(const std::string& path) {
@@ -212,9 +274,12 @@ std::unique_ptr<BackendStore> BackendStore::Open(const std::string& path) {
         return nullptr;
     }
     try {
-        auto version = db->Prepare("PRAGMA user_version");
-        version.Step();
-        const int found = version.Int(0);
+        int found = 0;
+        {
+            auto version = db->Prepare("PRAGMA user_version");
+            version.Step();
+            found = version.Int(0);
+        }
         if (found == 0) {
             auto tables = db->Prepare("SELECT COUNT(*) FROM sqlite_master");
             tables.Step();
@@ -223,15 +288,26 @@ std::unique_ptr<BackendStore> BackendStore::Open(const std::string& path) {
                                  ": the file holds tables of another program, not this backend");
                 return nullptr;
             }
-            db->Exec("BEGIN");
-            db->Exec(kSchema);
-            db->Exec("PRAGMA user_version = 1");
-            db->Exec("COMMIT");
-        } else if (found != kSchemaVersion) {
+        } else if (found > kSchemaVersion) {
             engine::LogError("backend: " + path + ": database version " + std::to_string(found) +
-                             " is not one this server knows (it knows " +
+                             " is not one this server knows (it knows up to " +
                              std::to_string(kSchemaVersion) + ")");
             return nullptr;
+        }
+        if (found < kSchemaVersion) {
+            db->Exec("BEGIN IMMEDIATE");
+            try {
+                if (found == 0) db->Exec(kSchemaV1);
+                if (found >= 1)
+                    engine::LogInfo("backend: " + path + ": moving the database from version " +
+                                    std::to_string(found) + " to " +
+                                    std::to_string(kSchemaVersion));
+                MoveToVersion2(*db);
+                db->Exec("COMMIT");
+            } catch (...) {
+                db->Exec("ROLLBACK");
+                throw;
+            }
         }
     } catch (const std::exception& e) {
         engine::LogError("backend: " + path + ": cannot use the database: " + e.what());
@@ -240,8 +316,31 @@ std::unique_ptr<BackendStore> BackendStore::Open(const std::string& path) {
     return std::unique_ptr<BackendStore>(new BackendStore(std::move(db)));
 }
 
+std::unique_ptr<BackendStore> BackendStore::OpenReader(const std::string& path) {
+    std::string error;
+    auto db = SqliteDb::Open(path, &error, SqliteDb::Mode::ReadOnly);
+    if (!db) {
+        engine::LogError("backend: " + path + ": cannot open the database to read: " + error);
+        return nullptr;
+    }
+    return std::unique_ptr<BackendStore>(new BackendStore(std::move(db)));
+}
+
+void BackendStore::LeaveCheckpoints() {
+    db_->Exec("PRAGMA wal_autocheckpoint = 0");
+    // The log file is cut back to this size after a checkpoint has emptied it.
+    db_->Exec("PRAGMA journal_size_limit = 67108864");
+}
+
+void BackendStore::Checkpoint() {
+    if (!db_->Checkpoint()) engine::LogWarning("backend: a checkpoint of the database failed");
+}
+
 void BackendStore::Begin() {
     db_->Exec("BEGIN IMMEDIATE");
+}
+void BackendStore::BeginRead() {
+    db_->Exec("BEGIN");
 }
 void BackendStore::Commit() {
     db_->Exec("COMMIT");
@@ -257,35 +356,61 @@ int BackendStore::Count(const char* sql, int id) {
     return s.Int(0);
 }
 
-int BackendStore::FindOrCreateUser(const std::string& googleId) {
-    auto find = db_->Prepare("SELECT id FROM users WHERE google_id = ?1");
-    find.Bind(1, googleId);
-    if (find.Step()) return find.Int(0);
+std::optional<AccountRow> BackendStore::Account(const std::string& googleId) {
+    auto s = db_->Prepare(sql::kAccountByDevice);
+    s.Bind(1, googleId);
+    if (!s.Step()) return std::nullopt;
+    return AccountRow{s.Int(0), s.Text(1), s.Int(2) != 0};
+}
+
+int BackendStore::CreateUser(const std::string& googleId, const std::string& secretDigest) {
     // The game names its player "User001" until the team page names it.
-    db_->Prepare("INSERT INTO users (google_id, name) VALUES (?1, 'User001')")
+    db_->Prepare("INSERT INTO users (google_id, name, secret_digest) VALUES (?1, 'User001', ?2)")
         .Bind(1, googleId)
+        .BindBlob(2, secretDigest)
         .Run();
-    return static_cast<int>(db_->LastInsertId());
+    const int id = static_cast<int>(db_->LastInsertId());
+    db_->Prepare("UPDATE counters SET value = value + 1 WHERE name = 'users'").Run();
+    return id;
 }
 
-void BackendStore::ReplaceTokens(int userId, const std::string& token, int64_t expiresAt,
-                                 int64_t now) {
-    db_->Prepare("DELETE FROM tokens WHERE user_id = ?1 OR expires_at <= ?2")
-        .BindAll(userId, now)
-        .Run();
-    db_->Prepare("INSERT INTO tokens (token, user_id, expires_at) VALUES (?1, ?2, ?3)")
-        .BindAll(token, userId, expiresAt)
+void BackendStore::SetSecret(int userId, const std::string& secretDigest, bool claimed) {
+    db_->Prepare("UPDATE users SET secret_digest = ?2, claimed = ?3 WHERE id = ?1")
+        .Bind(1, userId)
+        .BindBlob(2, secretDigest)
+        .Bind(3, claimed ? 1 : 0)
         .Run();
 }
 
-int BackendStore::UserForToken(const std::string& token, int64_t now) {
-    auto s = db_->Prepare("SELECT user_id FROM tokens WHERE token = ?1 AND expires_at > ?2");
-    s.BindAll(token, now);
+void BackendStore::MarkClaimed(int userId) {
+    db_->Prepare("UPDATE users SET claimed = 1 WHERE id = ?1 AND claimed = 0")
+        .Bind(1, userId)
+        .Run();
+}
+
+void BackendStore::AddToken(int userId, const std::string& tokenDigest, int64_t expiresAt,
+                            int64_t othersUntil, int64_t now) {
+    db_->Prepare(sql::kTokensExpired).Bind(1, now).Run();
+    db_->Prepare(sql::kTokensShorten).Bind(1, userId).Bind(2, othersUntil).Run();
+    db_->Prepare("INSERT INTO tokens (digest, user_id, expires_at) VALUES (?1, ?2, ?3)")
+        .BindBlob(1, tokenDigest)
+        .Bind(2, userId)
+        .Bind(3, expiresAt)
+        .Run();
+}
+
+void BackendStore::DropTokens(int userId) {
+    db_->Prepare("DELETE FROM tokens WHERE user_id = ?1").Bind(1, userId).Run();
+}
+
+int BackendStore::UserForToken(const std::string& tokenDigest, int64_t now) {
+    auto s = db_->Prepare(sql::kTokenUser);
+    s.BindBlob(1, tokenDigest).Bind(2, now);
     return s.Step() ? s.Int(0) : 0;
 }
 
 std::optional<UserRow> BackendStore::User(int id) {
-    auto s = db_->Prepare(std::string(kUserSelect) + "WHERE u.id = ?1");
+    auto s = db_->Prepare(sql::kUserById);
     s.Bind(1, id);
     if (!s.Step()) return std::nullopt;
     return ReadUser(s);
@@ -298,22 +423,44 @@ void BackendStore::SetProfile(int id, const std::string& name, const std::string
         .Run();
 }
 
+void BackendStore::AddToTeam(int teamId, int members, int score) {
+    if (teamId == 0) return;
+    db_->Prepare("UPDATE teams SET members = members + ?2, score = score + ?3 WHERE id = ?1")
+        .BindAll(teamId, members, score)
+        .Run();
+}
+
 void BackendStore::SetLevel(int id, int level) {
+    auto user = User(id);
+    if (!user) return;
     db_->Prepare("UPDATE users SET level = ?2 WHERE id = ?1").BindAll(id, level).Run();
+    AddToTeam(user->teamId, 0, level - user->level);
 }
 
 void BackendStore::AddHelps(int id, int count) {
     db_->Prepare("UPDATE users SET helps = helps + ?2 WHERE id = ?1").BindAll(id, count).Run();
 }
 
+void BackendStore::SetLivesAskedAt(int id, int64_t when) {
+    db_->Prepare("UPDATE users SET lives_asked_at = ?2 WHERE id = ?1")
+        .Bind(1, id)
+        .Bind(2, when)
+        .Run();
+}
+
 void BackendStore::SetMembership(int userId, int teamId, int isLeader,
                                  const std::string& joinTime) {
+    auto user = User(userId);
+    if (!user) return;
     // Helps count for the team they were given in, so a new membership starts from none.
     db_->Prepare(
            "UPDATE users SET team_id = ?2, is_leader = ?3, join_team_time = ?4, helps = 0 "
            "WHERE id = ?1")
         .BindAll(userId, teamId, isLeader, joinTime)
         .Run();
+    if (user->teamId == teamId) return;
+    AddToTeam(user->teamId, -1, -user->level);
+    AddToTeam(teamId, 1, user->level);
 }
 
 void BackendStore::SetLeader(int userId) {
@@ -321,28 +468,35 @@ void BackendStore::SetLeader(int userId) {
 }
 
 std::vector<UserRow> BackendStore::Players(int offset, int limit) {
-    auto s = db_->Prepare(std::string(kUserSelect) +
-                          "ORDER BY u.level DESC, u.id ASC LIMIT ?1 OFFSET ?2");
+    auto s = db_->Prepare(sql::kPlayerRanking);
     s.BindAll(limit, offset);
     return ReadUsers(s);
 }
 
 int BackendStore::CountUsers() {
-    auto s = db_->Prepare("SELECT COUNT(*) FROM users");
-    s.Step();
-    return s.Int(0);
+    auto s = db_->Prepare("SELECT value FROM counters WHERE name = 'users'");
+    return s.Step() ? s.Int(0) : 0;
 }
 
 std::vector<UserRow> BackendStore::NearestPlayers(int userId, int level, int limit) {
-    auto s = db_->Prepare(std::string(kUserSelect) +
-                          "WHERE u.id <> ?1 AND u.level > 0 "
-                          "ORDER BY abs(u.level - ?2), u.id LIMIT ?3");
-    s.BindAll(userId, level, limit);
-    return ReadUsers(s);
+    // (distance, id, level): the nearest from each side, then the nearest of both.
+    std::vector<std::tuple<int, int, int>> near;
+    for (const char* query : {sql::kLevelsFrom, sql::kLevelsBelow}) {
+        auto s = db_->Prepare(query);
+        s.BindAll(level, userId, limit);
+        while (s.Step())
+            near.emplace_back(std::abs(s.Int(1) - level), s.Int(0), s.Int(1));
+    }
+    std::sort(near.begin(), near.end());
+    if (static_cast<int>(near.size()) > limit) near.resize(static_cast<size_t>(limit));
+    std::vector<UserRow> rows;
+    for (const auto& [distance, id, lvl] : near)
+        if (auto user = User(id)) rows.push_back(*user);
+    return rows;
 }
 
 std::optional<TeamRow> BackendStore::Team(int id) {
-    auto s = db_->Prepare(std::string(kTeamSelect) + "WHERE t.id = ?1");
+    auto s = db_->Prepare(std::string(sql::kTeamColumns) + "WHERE t.id = ?1");
     s.Bind(1, id);
     if (!s.Step()) return std::nullopt;
     return ReadTeam(s);
@@ -369,36 +523,59 @@ void BackendStore::UpdateTeam(const TeamRow& t) {
 void BackendStore::DeleteTeam(int id) {
     db_->Prepare("DELETE FROM chats WHERE team_id = ?1").Bind(1, id).Run();
     db_->Prepare("DELETE FROM lives WHERE team_id = ?1").Bind(1, id).Run();
+    db_->Prepare(
+           "DELETE FROM order_claims WHERE order_id IN (SELECT id FROM orders WHERE team_id = ?1)")
+        .Bind(1, id)
+        .Run();
     db_->Prepare("DELETE FROM orders WHERE team_id = ?1").Bind(1, id).Run();
     db_->Prepare("DELETE FROM teams WHERE id = ?1").Bind(1, id).Run();
 }
 
 std::vector<TeamRow> BackendStore::Teams(const std::string& keyword, int offset, int limit) {
-    auto s = db_->Prepare(std::string(kTeamSelect) +
-                          "WHERE ?1 = '' OR t.name LIKE ?2 ESCAPE '\\' "
-                          "ORDER BY score DESC, t.id ASC LIMIT ?3 OFFSET ?4");
-    s.BindAll(keyword, ContainsPattern(keyword), limit, offset);
+    if (keyword.empty()) {
+        auto s = db_->Prepare(sql::kTeamRanking);
+        s.BindAll(limit, offset);
+        return ReadTeams(s);
+    }
+    auto s = db_->Prepare(sql::kTeamSearch);
+    s.BindAll(ContainsPattern(keyword), limit, offset);
     return ReadTeams(s);
 }
 
 int BackendStore::CountTeams(const std::string& keyword) {
-    auto s = db_->Prepare("SELECT COUNT(*) FROM teams WHERE ?1 = '' OR name LIKE ?2 ESCAPE '\\'");
-    s.BindAll(keyword, ContainsPattern(keyword));
+    auto s = keyword.empty()
+                 ? db_->Prepare("SELECT COUNT(*) FROM teams")
+                 : db_->Prepare("SELECT COUNT(*) FROM teams WHERE name LIKE ?1 ESCAPE '\\'");
+    if (!keyword.empty()) s.Bind(1, ContainsPattern(keyword));
     s.Step();
     return s.Int(0);
 }
 
-std::vector<TeamRow> BackendStore::RandomTeamsWithRoom(int maxMembers, int limit) {
-    auto s = db_->Prepare("SELECT * FROM (" + std::string(kTeamSelect) +
-                          ") WHERE members < ?1 ORDER BY random() LIMIT ?2");
-    s.BindAll(maxMembers, limit);
-    return ReadTeams(s);
+std::vector<TeamRow> BackendStore::RandomTeamsWithRoom(int limit) {
+    int maxId = 0;
+    {
+        auto s = db_->Prepare("SELECT COALESCE(MAX(id), 0) FROM teams");
+        s.Step();
+        maxId = s.Int(0);
+    }
+    if (maxId == 0) return {};
+    const int start = 1 + static_cast<int>(Random()() % static_cast<uint64_t>(maxId));
+    std::vector<int> ids;
+    for (const char* query : {sql::kTeamsWithRoomFrom, sql::kTeamsWithRoomBefore}) {
+        auto s = db_->Prepare(query);
+        s.BindAll(start, limit - static_cast<int>(ids.size()));
+        while (s.Step())
+            ids.push_back(s.Int(0));
+    }
+    std::shuffle(ids.begin(), ids.end(), Random());
+    std::vector<TeamRow> rows;
+    for (int id : ids)
+        if (auto team = Team(id)) rows.push_back(*team);
+    return rows;
 }
 
 std::vector<UserRow> BackendStore::Members(int teamId, int offset, int limit) {
-    auto s = db_->Prepare(std::string(kUserSelect) +
-                          "WHERE u.team_id = ?1 ORDER BY u.helps DESC, u.level DESC, u.id ASC "
-                          "LIMIT ?2 OFFSET ?3");
+    auto s = db_->Prepare(sql::kTeamMembers);
     s.BindAll(teamId, limit, offset);
     return ReadUsers(s);
 }
@@ -517,15 +694,20 @@ OrderRow BackendStore::InsertOrder(int teamId, int userId, const std::string& no
            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
         .BindAll(teamId, userId, remark, amount, orderType, now)
         .Run();
+    return *Order(static_cast<int>(db_->LastInsertId()), userId);
+}
+
+std::optional<OrderRow> BackendStore::Order(int id, int viewer) {
     auto s = db_->Prepare(std::string(kOrderSelect) + "WHERE o.id = ?1");
-    s.Bind(1, db_->LastInsertId());
-    s.Step();
+    s.Bind(1, id).Bind(9, viewer);
+    if (!s.Step()) return std::nullopt;
     return ReadOrder(s);
 }
 
-std::vector<OrderRow> BackendStore::Orders(int teamId, int offset, int limit) {
+std::vector<OrderRow> BackendStore::Orders(int teamId, int offset, int limit, int viewer) {
     auto s = db_->Prepare(NewestFirstPage(kOrderSelect, "o"));
     s.BindAll(teamId, limit, offset);
+    s.Bind(9, viewer);
     std::vector<OrderRow> rows;
     while (s.Step())
         rows.push_back(ReadOrder(s));
@@ -534,6 +716,15 @@ std::vector<OrderRow> BackendStore::Orders(int teamId, int offset, int limit) {
 
 int BackendStore::CountOrders(int teamId) {
     return Count("SELECT COUNT(*) FROM orders WHERE team_id = ?1", teamId);
+}
+
+bool BackendStore::InsertClaim(int orderId, int userId, const std::string& now) {
+    db_->Prepare(
+           "INSERT OR IGNORE INTO order_claims (order_id, user_id, claim_time) "
+           "VALUES (?1, ?2, ?3)")
+        .BindAll(orderId, userId, now)
+        .Run();
+    return db_->Changes() > 0;
 }
 
 }  // namespace server

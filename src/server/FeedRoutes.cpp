@@ -15,9 +15,30 @@ namespace {
 constexpr int kFeedPage = 30;
 constexpr int kHelpsPerRequest = 5;
 constexpr int kIdMax = std::numeric_limits<int>::max();
+// A player asks their team for lives at most this often.
+constexpr int64_t kLivesCooldownSeconds = 4 * 3600;
 constexpr TextRule kChatText{1, 500, true, false};
-constexpr std::array<const char*, 4> kGiftRemarks = {"glory_pass", "super_pack", "glory_pack",
-                                                     "star_pack"};
+
+// The shared gifts: what a purchase posts for the buyer's team (one gift bag each) and what
+// a team-mate's claim gives.
+struct Gift {
+    const char* remark;
+    int amount;
+    int coins;
+    int unlimitedLifeSeconds;
+};
+constexpr std::array<Gift, 4> kGifts = {{
+    {"glory_pass", 1, 50, 0},  // the season pass's paid track
+    {"super_pack", 1, 0, 3600},
+    {"glory_pack", 1, 0, 1800},
+    {"star_pack", 1, 0, 900},
+}};
+
+const Gift* FindGift(const std::string& remark) {
+    for (const Gift& g : kGifts)
+        if (remark == g.remark) return &g;
+    return nullptr;
+}
 
 bool IsMember(const UserRow& user, int teamId) {
     return teamId != 0 && user.teamId == teamId;
@@ -69,8 +90,10 @@ RouteReply OrderList(RouteCall& call) {
     const int teamId = in.PathInt(1, 0, kIdMax);
     const PageArgs page = in.Page(kFeedPage);
     if (!in.Ok()) return in.Refusal();
-    return FeedPage<OrderRow>(call, teamId, page, &BackendStore::Orders, &BackendStore::CountOrders,
-                              OrderJson);
+    if (!IsMember(Caller(call), teamId)) return NotMember(teamId);
+    const auto rows = call.store.Orders(teamId, page.offset, page.limit, call.userId);
+    return Done(PageJson(JsonArray(rows, OrderJson), call.store.CountOrders(teamId), page.limit,
+                         std::max(page.pageNo, 1)));
 }
 
 RouteReply SaveChat(RouteCall& call) {
@@ -90,6 +113,13 @@ RouteReply SaveLives(RouteCall& call) {
     const UserRow caller = Caller(call);
     int teamId = 0;
     if (auto refusal = CheckAuthor(in, caller, teamId)) return *refusal;
+    // Per player, whichever team the last request was made in.
+    if (caller.livesAskedAt != 0 && call.now - caller.livesAskedAt < kLivesCooldownSeconds)
+        return Refused(429,
+                       "a player asks for lives at most every 4 hours: the next request "
+                       "from " +
+                           TimeText(caller.livesAskedAt + kLivesCooldownSeconds));
+    call.store.SetLivesAskedAt(caller.id, call.now);
     return Done(LivesJson(call.store.InsertLives(teamId, caller.id, TimeText(call.now))));
 }
 
@@ -136,18 +166,41 @@ RouteReply DeleteLives(RouteCall& call) {
 RouteReply SaveOrder(RouteCall& call) {
     RequestReader in(call.request);
     in.ReadBody();
-    const int amount = in.Int("amount", 1, 100);
+    const int amount = in.Int("amount", 0, kIdMax);
     in.Require(in.Text("orderType", {0, 16}) == "GIFT_BAG", "'orderType' must be GIFT_BAG");
     const std::string remark = in.Text("remark", {0, 16});
-    bool known = false;
-    for (const char* r : kGiftRemarks)
-        known = known || remark == r;
-    in.Require(known, "'remark' names no gift");
+    const Gift* gift = FindGift(remark);
+    in.Require(gift != nullptr, "'remark' names no gift");
+    if (gift)
+        in.Require(amount == gift->amount,
+                   "'amount' of a " + remark + " gift must be " + std::to_string(gift->amount));
     if (!in.Ok()) return in.Refusal();
     const UserRow caller = Caller(call);
     if (caller.teamId == 0) return Refused(403, "the player is in no team to share a gift with");
     return Done(OrderJson(call.store.InsertOrder(caller.teamId, caller.id, TimeText(call.now),
                                                  remark, amount, "GIFT_BAG")));
+}
+
+// Each member claims a gift once, and only one bought after they joined the team. Refusals
+// by these rules are code 500 in a successful answer, as for a help.
+RouteReply ClaimOrder(RouteCall& call) {
+    RequestReader in(call.request);
+    const int orderId = in.PathInt(1, 1, kIdMax);
+    if (!in.Ok()) return in.Refusal();
+    auto order = call.store.Order(orderId, call.userId);
+    if (!order) return Declined("no gift " + std::to_string(orderId));
+    const UserRow caller = Caller(call);
+    if (!IsMember(caller, order->teamId)) return NotMember(order->teamId);
+    if (caller.joinTeamTime > order->time)
+        return Declined("the gift was bought before the player joined the team");
+    if (!call.store.InsertClaim(orderId, caller.id, TimeText(call.now)))
+        return Declined("the player has claimed this gift already");
+    order->claimed = true;
+    Json data = OrderJson(*order);
+    const Gift* gift = FindGift(order->remark);
+    data["coins"] = gift ? gift->coins : 0;
+    data["unlimitedLifeSeconds"] = gift ? gift->unlimitedLifeSeconds : 0;
+    return Done(std::move(data));
 }
 
 }  // namespace
@@ -164,6 +217,7 @@ std::vector<Route> FeedRoutes() {
         {Post, "/app/lives/([^/]+)/help", Help},
         {Post, "/app/lives/delete/([^/]+)", DeleteLives},
         {Post, "/app/order/save", SaveOrder},
+        {Post, "/app/order/([^/]+)/claim", ClaimOrder},
     };
 }
 

@@ -17,8 +17,10 @@ namespace server {
 struct TextRule {
     int minChars = 0;  // characters, not bytes
     int maxChars = 0;
-    bool multiLine = false;  // line breaks and tabs allowed; other control characters never
-    bool trim = false;       // blanks at both ends dropped before the length is checked
+    // Line breaks, tabs and the joiners of emoji sequences allowed; other control and format
+    // characters never (RequestReader.cpp).
+    bool multiLine = false;
+    bool trim = false;  // blanks of any script at both ends dropped before the length is checked
 };
 
 struct PageArgs {
@@ -29,7 +31,7 @@ struct PageArgs {
 
 class RequestReader {
 public:
-    explicit RequestReader(const httplib::Request& request) : request_(request) {}
+    explicit RequestReader(const HttpRequest& request) : request_(request) {}
 
     // The body must be one JSON object; members it does not name are ignored.
     void ReadBody();
@@ -54,7 +56,7 @@ private:
     std::optional<int> ParseInt(std::string_view text) const;
     std::string CheckText(std::string what, std::string text, const TextRule& rule);
 
-    const httplib::Request& request_;
+    const HttpRequest& request_;
     nlohmann::json body_ = nlohmann::json::object();
     std::string fault_;
 };

@@ -12,13 +12,34 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
           "prepare");
 }
 
+SqliteStatement::SqliteStatement(sqlite3* db, sqlite3_stmt* kept, bool* inUse)
+    : db_(db), stmt_(kept), inUse_(inUse) {
+    *inUse_ = true;
+}
+
 SqliteStatement::~SqliteStatement() {
-    sqlite3_finalize(stmt_);
+    if (inUse_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        *inUse_ = false;
+    } else {
+        sqlite3_finalize(stmt_);
+    }
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : db_(other.db_), stmt_(other.stmt_) {
+    : db_(other.db_), stmt_(other.stmt_), inUse_(other.inUse_) {
     other.stmt_ = nullptr;
+    other.inUse_ = nullptr;
+}
+
+SqliteStatement& SqliteStatement::BindBlob(int index, std::string_view bytes) {
+    Check(sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT), "bind");
+    return *this;
+}
+
+bool SqliteStatement::IsNull(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
 }
 
 SqliteStatement& SqliteStatement::Bind(int index, int64_t value) {
@@ -59,7 +80,9 @@ int SqliteStatement::Int(int column) const {
 }
 
 std::string SqliteStatement::Text(int column) const {
-    const auto* text = sqlite3_column_text(stmt_, column);
+    const auto* text = sqlite3_column_type(stmt_, column) == SQLITE_BLOB
+                           ? static_cast<const unsigned char*>(sqlite3_column_blob(stmt_, column))
+                           : sqlite3_column_text(stmt_, column);
     if (!text) return {};
     return std::string(reinterpret_cast<const char*>(text),
                        static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));

@@ -15,6 +15,9 @@ namespace server {
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3* db, std::string_view sql);
+    // A statement kept by its connection for reuse: destroying this handle resets it and
+    // gives it back (clears `*inUse`).
+    SqliteStatement(sqlite3* db, sqlite3_stmt* kept, bool* inUse);
     ~SqliteStatement();
     SqliteStatement(SqliteStatement&& other) noexcept;
     SqliteStatement(const SqliteStatement&) = delete;
@@ -44,16 +47,20 @@ public:
     // Steps to the end, for statements that return no rows.
     void Run();
 
+    SqliteStatement& BindBlob(int index, std::string_view bytes);
+
     // Columns count from 0. A NULL reads as 0 or empty text.
     int64_t Int64(int column) const;
     int Int(int column) const;
-    std::string Text(int column) const;
+    std::string Text(int column) const;  // also the bytes of a blob
+    bool IsNull(int column) const;
 
 private:
     void Check(int rc, std::string_view what) const;
 
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool* inUse_ = nullptr;
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 // The backend's records as the store reads and writes them. Their JSON forms, with the field
 // names and order the game reads, are in WireRecords.h.
 
+#include <cstdint>
 #include <string>
 
 namespace server {
@@ -19,6 +20,14 @@ struct UserRow {
     int helps = 0;
     std::string teamName;  // of teamId, empty without a team
     std::string teamImage;
+    int64_t livesAskedAt = 0;  // Unix seconds of the last life request, 0 for none
+};
+
+// What a login checks: the account of a device id.
+struct AccountRow {
+    int id = 0;
+    std::string secretDigest;  // empty for an account made before device secrets
+    bool claimed = false;      // its secret came back, or it wrote something
 };
 
 struct TeamRow {
@@ -57,6 +66,7 @@ struct OrderRow : ItemRow {
     int amount = 0;
     std::string orderType;
     std::string teamName;
+    bool claimed = false;  // by the player who asks
 };
 
 struct HelpRow {

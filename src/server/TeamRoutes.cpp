@@ -10,7 +10,7 @@ namespace server {
 
 namespace {
 
-constexpr int kMaxMembers = 50;
+constexpr int kMaxMembers = BackendStore::kMaxMembers;
 constexpr int kRandomTeams = 20;
 constexpr int kMaxLevel = 3400;
 constexpr int kLevelStep = 50;  // the game offers required levels in steps of 50
@@ -84,7 +84,7 @@ RouteReply TeamList(RouteCall& call) {
 }
 
 RouteReply TeamsWithRoom(RouteCall& call) {
-    return Done(JsonArray(call.store.RandomTeamsWithRoom(kMaxMembers, kRandomTeams), TeamJson));
+    return Done(JsonArray(call.store.RandomTeamsWithRoom(kRandomTeams), TeamJson));
 }
 
 RouteReply CreateTeam(RouteCall& call) {

@@ -88,6 +88,7 @@ Json OrderJson(const OrderRow& o) {
     j["type"] = o.orderType;
     j["createTime"] = o.time;
     j["teamnName"] = o.teamName;
+    j["claimed"] = o.claimed ? 1 : 0;
     return j;
 }
 

@@ -1,6 +1,8 @@
 // match3-server: the game's backend on its own.
-//   match3-server [--port P] [--db FILE] [--host H]
+//   match3-server [--port P] [--db FILE] [--host H] [--workers N]
 // It serves until interrupted (Ctrl-C) or terminated.
+
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdio>
@@ -15,11 +17,12 @@ namespace {
 int Usage(const char* fault, FILE* out = stderr) {
     std::fprintf(out,
                  "match3-server: %s\n"
-                 "usage: match3-server [--port P] [--db FILE] [--host H]\n"
+                 "usage: match3-server [--port P] [--db FILE] [--host H] [--workers N]\n"
                  "  --port P    port to listen on, 1 to 65535 (default 8080)\n"
                  "  --db FILE   the SQLite database, created when missing (default "
                  "match3-server.db)\n"
-                 "  --host H    address to listen on (default 127.0.0.1, the loopback)\n",
+                 "  --host H    address to listen on (default 127.0.0.1, the loopback)\n"
+                 "  --workers N threads serving requests that read, 1 to 256 (default 16)\n",
                  fault);
     return out == stderr ? 2 : 0;
 }
@@ -45,6 +48,12 @@ int main(int argc, char** argv) {
             options.dbPath = value;
         } else if (arg == "--host") {
             options.host = value;
+        } else if (arg == "--workers") {
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || n < 1 || n > 256)
+                return Usage(("bad worker count '" + value + "'").c_str());
+            options.workers = static_cast<int>(n);
         } else {
             return Usage(("unknown option " + std::string(arg)).c_str());
         }
@@ -56,6 +65,13 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // Each client holds a connection: as many as the system lets this program open.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     server::BackendServer backend(options);
     if (!backend.Start(port)) return 1;

@@ -17,6 +17,7 @@ TEST_F(AccountTest, LoginKeysThePlayerByDeviceAndTheTokenActsForThatPlayerOnly) 
     EXPECT_GT(first.Data().value("expire", 0), 0);
     const std::string oldToken = first.Data().value("token", "");
     EXPECT_GE(oldToken.size(), 32u);
+    secrets["android_glory6__dev-a"] = first.Data().value("secret", "");
 
     const Player a = Login("android_glory6__dev-a");
     const Player b = Login("android_glory6__dev-b");
@@ -29,8 +30,11 @@ TEST_F(AccountTest, LoginKeysThePlayerByDeviceAndTheTokenActsForThatPlayerOnly) 
     EXPECT_EQ(me.Data()["name"], "User001");
     EXPECT_EQ(me.Data()["teamId"], 0);
     EXPECT_EQ(Get("/app/user/info/me", b).Data()["id"], b.id);
-    // A new login replaces the device's earlier token.
+    // A new login replaces the device's earlier token, after a few minutes of overlap.
+    EXPECT_EQ(Get("/app/user/info/me", oldToken).status, 200);
+    now += 5 * 60;
     EXPECT_EQ(Get("/app/user/info/me", oldToken).status, 401);
+    EXPECT_EQ(Get("/app/user/info/me", a).status, 200);
 }
 
 TEST_F(AccountTest, EveryRouteButTheLoginWantsAValidToken) {

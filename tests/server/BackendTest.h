@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -59,6 +60,7 @@ struct Answer {
 struct Player {
     int id = 0;
     std::string token;
+    std::string secret;  // the device's, as its first login gave it
 };
 
 struct BackendTest : ::testing::Test {
@@ -67,6 +69,8 @@ struct BackendTest : ::testing::Test {
     std::atomic<int64_t> now{kMonday};
     std::unique_ptr<BackendServer> backend;
     std::unique_ptr<httplib::Client> client;
+    // What each device keeps from its first login, as the game keeps it in its profile.
+    std::map<std::string, std::string> secrets;
 
     void SetUp() override { StartServer(); }
 
@@ -77,10 +81,14 @@ struct BackendTest : ::testing::Test {
 
     std::string DbPath() const { return (dir / "backend.db").string(); }
 
+    // A fixture that wants other limits sets them here.
+    virtual void Configure(BackendOptions&) {}
+
     void StartServer() {
         BackendOptions options;
         options.dbPath = DbPath();
         options.clock = [this] { return now.load(); };
+        Configure(options);
         backend = std::make_unique<BackendServer>(options);
         ASSERT_TRUE(backend->Start());
         client = std::make_unique<httplib::Client>("127.0.0.1", backend->Port());
@@ -122,11 +130,18 @@ struct BackendTest : ::testing::Test {
         return Post(path, body, p.token);
     }
 
+    // Logs a device in with the secret it keeps, and keeps a new one when the answer has it.
     Player Login(const std::string& googleId) {
-        const Answer login = Post("/app/google/login", {{"googleId", googleId}}, "");
-        EXPECT_EQ(login.status, 200);
+        json body = {{"googleId", googleId}};
+        if (secrets.count(googleId)) body["secret"] = secrets[googleId];
+        const Answer login = Post("/app/google/login", body, "");
+        EXPECT_EQ(login.status, 200) << googleId << ": " << login.body.dump();
         Player p;
+        if (login.status != 200) return p;
         p.token = login.Data().value("token", "");
+        const std::string secret = login.Data().value("secret", "");
+        if (!secret.empty()) secrets[googleId] = secret;
+        p.secret = secrets[googleId];
         p.id = Get("/app/user/info/me", p).Data().value("id", 0);
         return p;
     }

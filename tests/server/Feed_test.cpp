@@ -194,6 +194,7 @@ TEST_F(FeedTest, ALifeRequestTakesFiveHelpsEachOnceFromSomeoneElse) {
     EXPECT_EQ(Help(helpers[5], lives).Code(), 500);
     EXPECT_EQ(Post("/app/lives/delete/" + std::to_string(lives), nullptr, ann).status, 404);
     // Ids are never handed out twice: the game remembers the requests it has helped.
+    now += 4 * 3600;
     EXPECT_GT(AskLives(ann), lives);
 }
 
