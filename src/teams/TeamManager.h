@@ -6,8 +6,8 @@
 // to the success callback; a connection or HTTP failure calls the failure callback. The token
 // and the secret go only to the loopback or over HTTPS, and never into a log line.
 //
-// The screens show the loading overlay and the network toast; RequestHooks tell them when a
-// request goes out and how it ended.
+// The screens show their loading overlay and the network toast; RequestHooks tell them when
+// a request goes out and how it ended.
 
 #include <functional>
 #include <string>
@@ -29,7 +29,6 @@ public:
 
     static constexpr const char* kNetworkFailedToast =
         "Network request failed. Please try again later!";
-    static constexpr const char* kLoadingOverlay = "team/LoadTeam";
     static constexpr const char* kLoginPath = "/app/google/login";
 
     struct Hooks {

@@ -24,7 +24,7 @@ struct TeamData {
     std::string activity;
     int capacity = 0;  // members; 50 is full
     std::string country;
-    std::string image;      // a logo of the bundle "team/teamlogo"
+    std::string image;      // a logo of the team logo bundle
     int requiredLevel = 0;  // a multiple of 50
     int score = 0;
     std::string teamDescribe;
