@@ -225,9 +225,65 @@ TEST_F(ClientTest, EveryRequestReachesTheBackendAndItsAnswerReadsAsTheRecords) {
     EXPECT_EQ(sent, ended) << "every request that went out ended";
 }
 
+TEST_F(ClientTest, TheInputLimitsAreTheBackendsOwn) {
+    TeamManager& c = Client();
+    auto ok = [&](const std::string& path, const std::string& body, bool get = false) {
+        std::optional<Answer> a = Call([&](auto s, auto f) {
+            if (get)
+                c._Get(path, s, f);
+            else
+                c._Post(path, body, s, f);
+        });
+        return a && a->code == 200;
+    };
+    auto text = [](int n) { return std::string(static_cast<size_t>(n), 'x'); };
+    auto rename = [&](int n) {
+        MyTeam::UpdateUserInfo u;
+        u.name = text(n);
+        return ok("/app/user/update", BodyText(u));
+    };
+    EXPECT_TRUE(rename(InputLimits::kPlayerName));
+    EXPECT_FALSE(rename(InputLimits::kPlayerName + 1));
+
+    auto found = [&](int nameLength) {
+        TeamData t;
+        t.teamName = text(nameLength);
+        t.teamType = "Open";
+        return ok("/app/team/save", BodyText(t));
+    };
+    EXPECT_FALSE(found(InputLimits::kTeamNameMin - 1));
+    EXPECT_FALSE(found(InputLimits::kTeamName + 1));
+    ASSERT_TRUE(found(InputLimits::kTeamName));
+    auto me = ReadRecord<UserInfo>(Call([&](auto s, auto f) { c.GetUserInfo(s, f); })->data, "me");
+    auto describe = [&](int n) {
+        MyTeam::UpdateTeamInfo u;
+        u.teamDescribe = text(n);
+        u.teamType = "Open";
+        return ok("/app/team/update/" + std::to_string(me->teamId), BodyText(u));
+    };
+    EXPECT_TRUE(describe(InputLimits::kTeamDescription));
+    EXPECT_FALSE(describe(InputLimits::kTeamDescription + 1));
+    auto search = [&](int n) {
+        return ok("/app/team/list?pageNo=0&limit=50&keyWord=" + text(n), "", true);
+    };
+    EXPECT_TRUE(search(InputLimits::kSearchKeyword));
+    EXPECT_FALSE(search(InputLimits::kSearchKeyword + 1));
+    auto chat = [&](int n) {
+        ChatInfo m;
+        m.teamId = me->teamId;
+        m.userId = me->id;
+        m.descn = text(n);
+        return ok("/app/chat/save", BodyText(m));
+    };
+    EXPECT_TRUE(chat(InputLimits::kChatMessage));
+    EXPECT_FALSE(chat(InputLimits::kChatMessage + 1));
+}
+
 TEST_F(ClientTest, TheDeviceKeepsItsSecretAndNeverLogsItOrTheToken) {
     TeamManager& c = Client();
     c.ContinueNet();
+    c.ContinueNet();
+    EXPECT_EQ(engine->http.InFlight(), 1) << "a login while one runs does nothing";
     ASSERT_TRUE(RunUntil([&] { return !c.token.empty(); }));
     UserConfig& profile = UserConfigStore::Instance().GetConfig();
     const std::string secret = profile.secret;
@@ -282,6 +338,18 @@ TEST_F(ClientTest, AFailedLoginFailsTheRequestsWaitingForItAndTheNextOneTriesAga
     TeamManager::DefaultBaseUrl = live;
     c.GetUserInfo([&](const std::string&) { got = true; }, {});
     EXPECT_TRUE(RunUntil([&] { return got; })) << "the next request logs in again";
+}
+
+TEST_F(ClientTest, ATokenTheBackendDroppedLogsInAgainAndTheRequestGoesOnce) {
+    TeamManager& c = Client();
+    c.ContinueNet();
+    ASSERT_TRUE(RunUntil([&] { return !c.token.empty(); }));
+    c.token = std::string(64, '0');
+    auto me = Call([&](auto s, auto f) { c.GetUserInfo(s, f); });
+    ASSERT_TRUE(me);
+    EXPECT_GT(me->data.value("id", 0), 0);
+    EXPECT_NE(c.token, std::string(64, '0'));
+    EXPECT_EQ(Count("logged in to the backend"), 2);
 }
 
 TEST_F(ClientTest, TheTokenGoesOnlyToTheLoopbackOrOverHttps) {
