@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 struct Url {
+    bool https = false;
     std::string host;
     int port = 80;
     std::string target;  // path and query
@@ -31,8 +32,8 @@ std::string Lower(std::string s) {
 std::optional<Url> ParseUrl(const std::string& url, std::string& error) {
     const size_t schemeEnd = url.find("://");
     const std::string scheme = Lower(url.substr(0, schemeEnd));
-    if (schemeEnd == std::string::npos || scheme != "http") {
-        error = scheme == "https" ? "https is not supported: " + url : "not an http URL: " + url;
+    if (schemeEnd == std::string::npos || (scheme != "http" && scheme != "https")) {
+        error = "not an http URL: " + url;
         return std::nullopt;
     }
     const size_t hostBegin = schemeEnd + 3;
@@ -43,6 +44,8 @@ std::optional<Url> ParseUrl(const std::string& url, std::string& error) {
     if (target.empty() || target[0] != '/') target = "/" + target;
 
     Url u;
+    u.https = scheme == "https";
+    u.port = u.https ? 443 : 80;
     std::string port;
     if (!authority.empty() && authority[0] == '[') {  // [v6 address]:port
         const size_t close = authority.find(']');
@@ -96,6 +99,10 @@ std::string ErrorText(httplib::Error e, double elapsed, double timeout) {
             return "connection lost while sending the request";
         case httplib::Error::Canceled:
             return "cancelled";
+        case httplib::Error::SSLConnection:
+            return "secure connection failed (TLS handshake)";
+        case httplib::Error::SSLServerVerification:
+            return "secure connection refused: the server's certificate is not trusted";
         default:
             return "request failed: " + httplib::to_string(e);
     }
@@ -182,7 +189,14 @@ void Http::Send(HttpRequest request, Done done, const Object* owner) {
         return fail("unsupported method " + request.method);
 
     auto worker = std::make_unique<Worker>();
-    worker->client = std::make_shared<httplib::Client>(url->host, url->port);
+    // An https address goes through TLS with the server's certificate checked against the
+    // system's trusted authorities (cpp-httplib's default); a failed check is a failed request.
+    const std::string host = url->host.find(':') != std::string::npos ? "[" + url->host + "]"
+                                                                      : url->host;
+    worker->client = std::make_shared<httplib::Client>(
+        std::string(url->https ? "https://" : "http://") + host + ":" + std::to_string(url->port));
+    if (!worker->client->is_valid()) return fail("no client for " + request.url);
+    worker->client->enable_server_certificate_verification(true);
     try {
         worker->thread = std::thread([w = worker.get(), client = worker->client, post,
                                       state = state_, req = std::move(request), u = *url] {

@@ -18,7 +18,7 @@ class Scheduler;
 
 struct HttpRequest {
     std::string method = "GET";  // GET or POST
-    std::string url;             // http://host:port/path?query
+    std::string url;             // http[s]://host:port/path?query
     std::map<std::string, std::string> headers;
     std::string body;
     std::string contentType = "application/json";

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,6 +14,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Http.h"
+#include "ScratchDir.h"
 
 using namespace engine;
 
@@ -74,7 +78,64 @@ struct HttpTest : ::testing::Test {
     }
 };
 
+// A self-signed certificate for 127.0.0.1 and its key, written as PEM into `dir`: a server
+// that no authority vouches for.
+bool WriteSelfSignedCertificate(const std::filesystem::path& dir) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    bool ok = key && cert;
+    if (ok) {
+        ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+        X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+        X509_set_pubkey(cert, key);
+        X509_NAME* name = X509_get_subject_name(cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(cert, name);
+        ok = X509_sign(cert, key, EVP_sha256()) > 0;
+    }
+    if (ok) {
+        FILE* c = std::fopen((dir / "cert.pem").c_str(), "w");
+        FILE* k = std::fopen((dir / "key.pem").c_str(), "w");
+        ok = c && k && PEM_write_X509(c, cert) &&
+             PEM_write_PrivateKey(k, key, nullptr, nullptr, 0, nullptr, nullptr);
+        if (c) std::fclose(c);
+        if (k) std::fclose(k);
+    }
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return ok;
+}
+
 }  // namespace
+
+TEST_F(HttpTest, AnHttpsServerWhoseCertificateNoAuthorityTrustsIsRefused) {
+    const ScratchDir dir;
+    ASSERT_TRUE(WriteSelfSignedCertificate(dir.path));
+    httplib::SSLServer tls((dir.path / "cert.pem").c_str(), (dir.path / "key.pem").c_str());
+    ASSERT_TRUE(tls.is_valid());
+    std::atomic<int> served{0};
+    tls.Get("/hello", [&](const httplib::Request&, httplib::Response& res) {
+        ++served;
+        res.set_content("hi", "text/plain");
+    });
+    const int port = tls.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread loop([&] { tls.listen_after_bind(); });
+    while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    Http http(engine.scheduler);
+    HttpRequest req;
+    req.url = "https://127.0.0.1:" + std::to_string(port) + "/hello";
+    req.headers = {{"token", "secret"}};
+    const HttpResponse r = Fetch(http, req);
+    tls.stop();
+    loop.join();
+    EXPECT_FALSE(r.Ok());
+    EXPECT_NE(r.error.find("not trusted"), std::string::npos) << r.error;
+    EXPECT_EQ(served, 0) << "nothing may reach a server that was not verified";
+}
 
 TEST_F(HttpTest, GetDeliversStatusLowerCaseHeadersAndBodyOnTheMainThread) {
     Http http(engine.scheduler);
@@ -118,7 +179,8 @@ TEST_F(HttpTest, FailuresArriveAsStatusOrErrorText) {
         {base + "/nowhere", 5, 404, ""},
         {base + "/slow", 0.2, 0, "time-out"},
         {"http://127.0.0.1:1/", 5, 0, "connection"},
-        {"https://127.0.0.1/", 5, 0, "https"},
+        // TLS is spoken: a plain-HTTP server on the other end fails the handshake.
+        {"https" + base.substr(4) + "/hello", 5, 0, "secure connection failed"},
         {"ftp://example.com/", 5, 0, "not an http URL"},
         {"http://127.0.0.1:99999/", 5, 0, "bad port"},
         {"http:///path", 5, 0, "no host"},
