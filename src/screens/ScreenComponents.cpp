@@ -13,6 +13,7 @@
 #include "screens/LeftPanel.h"
 #include "screens/LoseLayer.h"
 #include "screens/MainControl.h"
+#include "screens/MerowGiftStart.h"
 #include "screens/OpenScreenButton.h"
 #include "screens/OutOfMove.h"
 #include "screens/PageView.h"
@@ -75,6 +76,8 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<RateLayer>("RateLayer");
     r.Register<NoticeLayer>("NoticeLayer");
     r.Register<ComingSoon>("ComingSoon");
+    r.Register<MerowGiftStart>("MerowGiftStart");
+    r.Register<MerrowGiftLayer>("MerrowGiftLayer");
 }
 
 }  // namespace screens
