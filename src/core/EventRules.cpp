@@ -145,6 +145,35 @@ bool CarnieCounts(const GameProgress& p) {
     return p.carnie_open && p.carnie_reward_index < 3;
 }
 
+std::string WrapText(const std::string& text, size_t width) {
+    std::string out;
+    size_t line = 0;  // visible characters on the current line
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(i, end - i);
+        size_t visible = 0;
+        bool inTag = false;
+        for (char ch : word) {
+            if (ch == '<') inTag = true;
+            if (!inTag && (static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++visible;
+            if (ch == '>') inTag = false;
+        }
+        if (line > 0 && line + 1 + visible > width) {
+            out += '\n';
+            line = 0;
+        } else if (line > 0) {
+            out += ' ';
+            ++line;
+        }
+        out += word;
+        line += visible;
+        i = end + 1;
+    }
+    return out;
+}
+
 void BankWonLevel(Date now) {
     auto& save = SaveManager::Instance();
     bool changed = false;

@@ -101,6 +101,10 @@ int CarnieTarget(int apples);
 // Apples count while the event is open and a chest is left.
 bool CarnieCounts(const GameProgress& p);
 
+// Breaks a text into lines of at most `width` visible characters at its spaces (colour tags
+// count as nothing), for the labels of the events' screens, which draw lines as given.
+std::string WrapText(const std::string& text, size_t width);
+
 // ---- the win ----
 
 // Banks what a won level earned: the collection points of GameGlobals::BookPointsEarned into

@@ -45,7 +45,7 @@ void BookItem::InitData(int stepNumber, const core::RewardStep& reward) {
 void BookItem::InitBox(int stepNumber, const std::vector<core::RewardStep>& rewards, int boxKind) {
     if (m_levelText) m_levelText->text = std::to_string(stepNumber);
     rewards_ = rewards;
-    if (m_rewardItem) m_rewardItem->InitBox(boxKind);
+    ShowStepIcon(m_rewardItem.Get(), {0, rewards, boxKind});
 }
 
 void BookItem::SetCompleted() {

@@ -45,10 +45,15 @@ int64_t SecondsLeft(core::Date end) {
 
 void ShowStepIcon(screens::RewardItem* item, const core::BookStep& step) {
     if (!item) return;
-    if (step.boxKind > 0)
+    if (step.boxKind > 0) {
         item->InitBox(step.boxKind);
-    else if (!step.list.empty())
+        // A chest shows no count and no timed badge: its goods are in its bubble.
+        if (item->m_numText) item->m_numText->node().SetActive(false);
+        if (item->m_unlimitObj) item->m_unlimitObj->SetActive(false);
+    } else if (!step.list.empty()) {
+        if (item->m_numText) item->m_numText->node().SetActive(true);
         item->InitStep(step.list.front());
+    }
 }
 
 // ---- BookPanel ----
@@ -363,9 +368,10 @@ void BookBeginLayer::Start() {
             image->sprite = m_bgSprite;
         if (m_closeImage && !m_closeSprite.empty()) m_closeImage->sprite = m_closeSprite;
         if (m_detailText)
-            m_detailText->text = "Collect " + std::to_string(step.needs) +
-                                 " Drones to win the reward! Complete all steps to win the Grand "
-                                 "Prize!";
+            m_detailText->text = core::events::WrapText(
+                "Collect " + std::to_string(step.needs) +
+                    " Drones to win the reward! Complete all steps to win the Grand Prize!",
+                30);
     }
     if (m_playBtn)
         m_playBtn->onClick.AddListener([self = engine::Ref<BookBeginLayer>(this)] {

@@ -24,6 +24,8 @@ namespace {
 
 using core::events::kChestNeeds;
 
+constexpr size_t kDetailWidth = 30;  // characters a line of the detail text holds
+
 engine::Engine& E() {
     return engine::Engine::Current();
 }
@@ -182,10 +184,12 @@ void CarnieReward::RefreshView() {
 
     if (m_progressBar) m_progressBar->fillAmount = core::events::CarnieBarFill(m_progress);
     const int target = core::events::CarnieTarget(m_progress);
-    if (detailText)
-        detailText->text = "Beat levels to collect <color=#F4F606FF>" +
-                           std::to_string(std::max(0, target - m_progress)) +
-                           "</color> more Golden Apple to open the next chest!";
+    auto detail = [this](const std::string& text) {
+        if (detailText) detailText->text = core::events::WrapText(text, kDetailWidth);
+    };
+    detail("Beat levels to collect <color=#F4F606FF>" +
+           std::to_string(std::max(0, target - m_progress)) +
+           "</color> more Golden Apple to open the next chest!");
     auto look = [this](size_t i) {
         if (m_startImage && i < btnSprites.size()) m_startImage->sprite = btnSprites[i];
     };
@@ -194,12 +198,12 @@ void CarnieReward::RefreshView() {
             look(0);
         } else {
             look(1);
-            if (detailText) detailText->text = "Amazing! You can claim the reward now!";
+            detail("Amazing! You can claim the reward now!");
         }
     }
     if (m_rewardIndex == 3) {
         look(2);
-        if (detailText) detailText->text = "Golden Apple Day has ended. Luck next time!";
+        detail("Golden Apple Day has ended. Luck next time!");
         for (const engine::NodeRef& chest : m_rewardBoxs) {
             if (!chest) continue;
             if (auto* button = chest->GetComponent<engine::Button>()) button->interactable = false;

@@ -131,6 +131,12 @@ TEST_F(EventRulesTest, ApplesCountFromWonLevelsOnlyWhileTheChestsAreOpen) {
     EXPECT_EQ(progress.carnie_progress_lv, 7);
 }
 
+TEST_F(EventRulesTest, WrappedTextsBreakAtSpacesAndTagsTakeNoRoom) {
+    EXPECT_EQ(events::WrapText("Beat levels to collect <color=#F4F606FF>5</color> more", 12),
+              "Beat levels\nto collect <color=#F4F606FF>5</color>\nmore");
+    EXPECT_EQ(events::WrapText("short", 16), "short");
+}
+
 TEST_F(EventRulesTest, ShippedLaddersAreUsable) {
     for (const char* path : {events::kBookConfigs, events::kDroneConfigs, events::kCarnieConfigs})
         EXPECT_NE(events::Table(path), nullptr) << path;

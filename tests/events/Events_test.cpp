@@ -2,6 +2,9 @@
 // the collection panel's flight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/EventRules.h"
 #include "core/GameConfig.h"
 #include "core/GameGlobals.h"
@@ -133,7 +136,9 @@ TEST_F(EventsTest, AppleChestsOpenInOrderWithTheirGoodsGrantedBeforeThePopUpShow
     popup = Instantiate(CaarnieRewardBtn::kLayer);
     Frames(2);
     carnie = popup->GetComponent<CarnieReward>();
-    EXPECT_EQ(carnie->detailText->text, "Amazing! You can claim the reward now!");
+    std::string detail = carnie->detailText->text;
+    std::replace(detail.begin(), detail.end(), '\n', ' ');
+    EXPECT_EQ(detail, "Amazing! You can claim the reward now!");
     EXPECT_NEAR(carnie->m_progressBar->fillAmount, 0.4f, 0.001f);
     const int coins = Wallet().coin;
     carnie->OnStartClick();
