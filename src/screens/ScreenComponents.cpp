@@ -11,6 +11,7 @@
 #include "screens/FuhuoLayer.h"
 #include "screens/FullLives.h"
 #include "screens/LeftPanel.h"
+#include "screens/LoseBooks.h"
 #include "screens/LoseLayer.h"
 #include "screens/MainControl.h"
 #include "screens/MerowGiftStart.h"
@@ -78,6 +79,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<ComingSoon>("ComingSoon");
     r.Register<MerowGiftStart>("MerowGiftStart");
     r.Register<MerrowGiftLayer>("MerrowGiftLayer");
+    r.Register<LoseBooks>("LoseBooks");
 }
 
 }  // namespace screens
