@@ -23,7 +23,9 @@
 #include "screens/LevelScreens.h"
 #include "screens/MainControl.h"
 #include "screens/ScreenComponents.h"
+#include "server/BackendServer.h"
 #include "specials/SpecialPieces.h"
+#include "teams/TeamManager.h"
 
 void RegisterGame(engine::Engine& e) {
     e.components.Register<StartScene>("StartScene");
@@ -50,6 +52,7 @@ void RegisterGame(engine::Engine& e) {
 bool BootGame(engine::Engine&, std::string& error) {
     core::GameLog::HookEngineLog();
     platform::Platform::Install();
+    teams::Install();
     if (auto fault = core::ConfigTables::LoadAll()) {
         error = fault->Message();
         return false;
@@ -71,12 +74,16 @@ void GameQuitting() {
 
 namespace {
 std::unique_ptr<EmbeddedBackend> g_backend;
+// The stored setting that points the game at another backend ("https://host/social_app").
+constexpr const char* kBackendAddressKey = "backend_url";
 }
 
 void StartGame(engine::Engine& e, const AppOptions& options) {
     // An unseeded run's seed is new each time; this line is how its game is replayed.
     core::GameLog::Log("random seed " + std::to_string(e.random.SeedValue()));
     g_backend = std::make_unique<EmbeddedBackend>(e.Paths().DataDir());
+    teams::TeamManager::DefaultBaseUrl =
+        EmbeddedBackend::Url(kBackendAddressKey, server::BackendServer::kBasePath);
     // The test store asks in a dialog where a player can answer it.
     platform::StoreStandIn::WindowShown = !options.headless;
     core::GameGlobals::BroughtBoosters = options.broughtBoosters;
@@ -98,6 +105,7 @@ void StartGame(engine::Engine& e, const AppOptions& options) {
 }
 
 void StopGame() {
+    teams::TeamManager::DefaultBaseUrl.clear();
     g_backend.reset();
 }
 

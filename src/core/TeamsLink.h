@@ -1,7 +1,8 @@
 #pragma once
 // What the core and the platform services ask of the teams subsystem, which comes later in
-// the build order: the teams library replaces these hooks when it is linked into the app.
-// Until then the stand-ins answer: no backend client, and a player in no team.
+// the build order: teams::Install() (src/teams/TeamManager.h) puts the backend client and the
+// social profile behind these hooks at boot. Without it (the core's own tests) the stand-ins
+// answer: no backend client, and a player in no team.
 
 #include <functional>
 #include <string>

@@ -82,7 +82,8 @@ TEST_F(RulesTest, AGiftIsClaimedOncePerMemberWhoJoinedBeforeItWasBought) {
     EXPECT_EQ(Claim(bob, star).Code(), 200) << "the buyer's own gift is claimed like any other";
 
     // The feed tells each member what they have claimed, so a new device knows too.
-    for (const json& row : Gifts(ann).List())
+    const json annRows = Gifts(ann).List();
+    for (const json& row : annRows)
         EXPECT_EQ(row["claimed"], 1) << row.dump();
     const json leaderRows = Gifts(leader).List();
     ASSERT_EQ(leaderRows.size(), 2u);
