@@ -10,6 +10,7 @@
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
 #include "core/SaveManager.h"
+#include "events/EventComponents.h"
 #include "level/GameControl.h"
 #include "level/LevelProbes.h"
 #include "level/LevelScene.h"
@@ -40,6 +41,7 @@ void RegisterGame(engine::Engine& e) {
     screens::RegisterScreenComponents(e.components);
     screens::LevelScreens::Install();
     screens::MainControl::InstallLevelRefusedToast();
+    events::RegisterEventComponents(e.components);
 
     e.scenes.Register("StartScene",
                       [](engine::Scene& s) { BuildSceneFromTemplate(s, "UI/scene/StartScene"); });

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/EventRules.h"
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
@@ -167,6 +168,8 @@ void MainControl::Start() {
     center.AddListener(core::events::FlyLives, this, &MainControl::OnFlyLives);
     center.AddListener(core::events::StartButtonAction, this, &MainControl::ButtonAction);
 
+    if (CreateBookPanel && m_bookPanel) CreateBookPanel(m_bookPanel.Get());
+
     engine::Node* loading = Open("UI/layer/LoadingLayer");
     if (auto* layer = loading ? loading->GetComponent<core::LoadingLayer>() : nullptr)
         layer->Hide([self] {
@@ -325,7 +328,9 @@ engine::Routine MainControl::WinReturnRoutine() {
         engine::Node* screen = Open("UI/layer/UnlockBooster", GameGlobals::UIRoot2.Get());
         if (screen && InitUnlockBooster) InitUnlockBooster(screen, unlock);
     }
-    if (!GameGlobals::BookActive || GameGlobals::BookPointsEarned < 0) {
+    // A level that filled the round's last step leaves it inactive, yet its flight shows.
+    if (!core::events::PendingBookFlight &&
+        (!GameGlobals::BookActive || GameGlobals::BookPointsEarned < 0)) {
         co_await engine::Wait{kEndWait};
         if (m_touchPanel) m_touchPanel->SetActive(false);
         CheckRate();
@@ -333,13 +338,18 @@ engine::Routine MainControl::WinReturnRoutine() {
         PopEvent(core::PopCondition::game_win);
         co_return;
     }
-    // The collection event's points flight belongs to that event; until it lands the
-    // sequence goes straight on.
-    if (GameGlobals::BookPointsEarned != 0) {
-        core::GameLog::Log("MainControl: collection points " +
-                           std::to_string(GameGlobals::BookPointsEarned) + " not shown");
+    // The points are in the save already; the collection panel flies them in and hands the
+    // sequence back when its steps have shown.
+    engine::Node* panel = m_bookPanel.Get();
+    if (core::events::PendingBookFlight && PlayBookPoints && panel && panel->ActiveInHierarchy()) {
+        engine::Ref<MainControl> self(this);
+        PlayBookPoints(panel, [self] {
+            if (self.Alive()) self->FinishWinReturn();
+        });
         GameGlobals::BookPointsEarned = 0;
+        co_return;
     }
+    GameGlobals::BookPointsEarned = 0;
     FinishWinReturn();
 }
 

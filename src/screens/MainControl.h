@@ -50,6 +50,12 @@ public:
     // a flying reward cell "Reward/rewardItem".
     static inline std::function<void(engine::Node*, int)> InitUnlockBooster;
     static inline std::function<void(engine::Node*, const core::RewardStep&)> InitRewardCell;
+    // The collection panel's flight of a won level's points (the events set it); it runs
+    // `done` when its steps have shown. Unset, or the panel hidden, the sequence goes on.
+    static inline std::function<void(engine::Node*, std::function<void()>)> PlayBookPoints;
+    // Builds the collection panel in its slot m_bookPanel when the map starts (the events set
+    // it; unset, the slot stays hidden).
+    static inline std::function<void(engine::Node*)> CreateBookPanel;
 
     // A refused level goes back to the map, whose start shows a toast naming it.
     static void InstallLevelRefusedToast();

@@ -11,8 +11,10 @@
 #include "screens/FuhuoLayer.h"
 #include "screens/FullLives.h"
 #include "screens/LeftPanel.h"
+#include "screens/LoseBooks.h"
 #include "screens/LoseLayer.h"
 #include "screens/MainControl.h"
+#include "screens/MerowGiftStart.h"
 #include "screens/OpenScreenButton.h"
 #include "screens/OutOfMove.h"
 #include "screens/PageView.h"
@@ -75,6 +77,9 @@ void RegisterScreenComponents(engine::ComponentRegistry& r) {
     r.Register<RateLayer>("RateLayer");
     r.Register<NoticeLayer>("NoticeLayer");
     r.Register<ComingSoon>("ComingSoon");
+    r.Register<MerowGiftStart>("MerowGiftStart");
+    r.Register<MerrowGiftLayer>("MerrowGiftLayer");
+    r.Register<LoseBooks>("LoseBooks");
 }
 
 }  // namespace screens

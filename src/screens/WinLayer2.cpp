@@ -7,6 +7,7 @@
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
 #include "core/LoadingLayer.h"
+#include "core/EventRules.h"
 #include "core/SaveManager.h"
 #include "core/TeamsLink.h"
 #include "core/UiTools.h"
@@ -99,6 +100,9 @@ void WinLayer2::Start() {
 
     auto& save = core::SaveManager::Instance();
     save.GetGameProgress().levelFailCount = 0;
+    // The level's collection points and golden apple are the player's now, and any step they
+    // fill granted; the map's flights only show them.
+    core::events::BankWonLevel(core::Date::Now());
     save.RequestSave();
     platform::AnalyticsService::Instance().UpdateUserState();
 }

@@ -17,11 +17,11 @@ TEST_F(TemplatesTest, EveryScreenTemplateOpensWithoutAnError) {
                            "UI/common/ExampleScreen",  "UI/glorypass/GloryStart",
                            "UI/glorypass/GloryFinish", "UI/glorypass/GloryPass",
                            "UI/pack/RemoveAds",        "UI/pack/CirclePack",
-                           "UI/pack/CarnieReward",     "UI/pack/TeamPack",
-                           "UI/pack/GrandpaPack",      "UI/balloonrace/BalloonRaceStartLayer",
-                           "UI/book/BookTreasure1",    "team/ChangeName"};
+                           "UI/pack/TeamPack",         "UI/pack/GrandpaPack",
+                           "UI/balloonrace/BalloonRaceStartLayer", "team/ChangeName"};
     // The shop, the daily reward, the welcome gift and the rating are the screens' own now
-    // (tests/screens/Templates_test.cpp).
+    // (tests/screens/Templates_test.cpp); the collection event's and the apple chests' screens
+    // the events' (tests/events).
     for (const char* path : paths) {
         engine::Node* n = Instantiate(path);
         ASSERT_NE(n, nullptr) << path;

@@ -35,7 +35,8 @@ inline ScratchDir FreshDataDir() {
 }
 
 // A data folder whose save belongs to a player past the first level: the start scene then
-// opens the map instead of the first level.
+// opens the map instead of the first level. The player has seen the collection event before
+// (its round start pop-up queues once ever), so the map's pop-ups are the login's own.
 inline ScratchDir ReturningPlayerDir(int level = 2) {
     auto dir = FreshDataDir();
     engine::Engine e;
@@ -43,6 +44,7 @@ inline ScratchDir ReturningPlayerDir(int level = 2) {
     auto& save = core::SaveManager::Instance();
     save.Load();
     save.GetWalletData().curLevel = level;
+    save.GetBookData().isOpen = true;
     save.WriteSave();
     core::ResetSingletonsForTests();
     return dir;

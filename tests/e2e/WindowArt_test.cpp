@@ -597,6 +597,41 @@ TEST_P(WindowArtE2E, TheRatePrivacyAndComingSoonDialogsShowArtAndNoPlaceholders)
     game.ExpectNoPlaceholders("rate, privacy and coming-soon dialogs");
 }
 
+// The events' screens over the map: the collection event's round start pop-up and step list,
+// a chest before and after its opening, the apple chests and the win-streak gift.
+TEST_P(WindowArtE2E, TheEventScreensShowArtAndNoPlaceholders) {
+    const ScratchDir returning = ReturningPlayerDir(45);
+    WindowGame game(GetParam(), returning, "");
+    game.Ask("wait 3.5");
+    ASSERT_EQ(game.Ask("state")["scene"], "MainScene");
+    game.Ask("click Canvas/UIRoot2/GloryStart/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    game.Ask("click Canvas/UIRoot/DailyLayer/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("book_panel")));
+    const std::pair<const char*, const char*> screens[] = {
+        {"UI/book/BookTreasure1", "book_start"},
+        {"UI/book/BookTreasure2", "book_list"},
+        {"UI/pack/CarnieReward", "carnie"},
+        {"UI/merowgift/MerrowGiftLayer", "streak_gift"},
+        {"UI/boxreward/boxreward1", "chest"},
+    };
+    for (const auto& [path, name] : screens) {
+        ASSERT_EQ(game.Ask(std::string("open ") + path), WindowGame::kOk) << path;
+        game.Ask("wait 0.6");
+        ASSERT_TRUE(game.Shot(Shot(name)));
+        game.ExpectNoPlaceholders(name);
+        game.Ask("click Canvas/UIRoot/" + std::string(path).substr(std::string(path).rfind('/') + 1) +
+                 "/bg/CloseBtn");
+        game.Ask("wait 0.5");
+    }
+    for (const char* name : {"book_start", "book_panel", "book_list", "carnie", "streak_gift"}) {
+        Picture shot(Shot(name));
+        ASSERT_TRUE(shot.Ok()) << name;
+        EXPECT_GE(shot.DistinctColours(), 200u) << name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, WindowArtE2E, ::testing::ValuesIn(kSizes),
                          [](const auto& info) { return SizeName(info.param); });
 

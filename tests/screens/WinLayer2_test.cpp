@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ScreensTest.h"
+#include "core/EventRules.h"
 #include "core/GameConfig.h"
+#include "core/GameGlobals.h"
 #include "core/SaveManager.h"
 #include "core/TeamsLink.h"
 #include "engine/ui/Button.h"
@@ -329,4 +331,31 @@ TEST_F(ScreensTest, AGameEndedWhileTheHarvestFiresKeepsTheCoinsOfEveryCascadeTha
     EXPECT_GE(reloaded.GetWalletData().coin,
               coinsBefore + 10 + HarvestCoins(harvest->builds[0].type));
     EXPECT_LE(reloaded.GetWalletData().coin, coinsBefore + earned);
+}
+
+// The points a level earned are the player's the moment it is won, flight or not: the map
+// that would fly them in never opens here.
+TEST_F(ScreensTest, TheWinScreenBanksTheLevelsCollectionPointsIntoTheSave) {
+    auto& save = core::SaveManager::Instance();
+    core::BookData& book = save.GetBookData();
+    const core::events::Round round = core::events::ScheduleRound(core::Date::Now());
+    book.isOpen = true;
+    book.endDate = round.end;
+    book.taskType = round.theme;
+    const core::BookConfigs* table = core::events::RoundTable(round.theme);
+    ASSERT_TRUE(table);
+    const int points = table->list[0].needs - 1;
+    ASSERT_TRUE(Start(kPlain, core::GameConfig::Instance().OpenBooksLevel));
+    core::GameGlobals::BookActive = true;
+    core::GameGlobals::BookPointsEarned = points;
+    gc->m_bookPoints = points;
+    level::ShowWinLayer(*gc);
+    ASSERT_TRUE(ScreenOf<screens::WinLayer2>("WinLayer2"));
+    engine.Run(0.1);
+    save.Flush();
+    core::SaveManager reloaded;
+    reloaded.Load();
+    EXPECT_EQ(reloaded.GetBookData().score, points);
+    EXPECT_EQ(reloaded.GetBookData().level, 0);
+    core::events::PendingBookFlight.reset();
 }
