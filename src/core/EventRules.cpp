@@ -181,6 +181,7 @@ void BankWonLevel(Date now) {
     const int points = GameGlobals::BookPointsEarned;
     BookData& book = save.GetBookData();
     PendingBookFlight.reset();
+    PendingAppleFlight = 0;
     if (points > 0 && GameGlobals::BookActive && book.isOpen && now <= book.endDate) {
         if (const BookConfigs* table = RoundTable(book.taskType)) {
             const BookFlight flight{book.level, book.score, points};
@@ -199,6 +200,7 @@ void BankWonLevel(Date now) {
     const int weekday = now.ToLocal().weekday;
     if (weekday <= 2 && CarnieCounts(progress)) {
         progress.carnie_progress_lv += kApplesPerWin;
+        PendingAppleFlight = kApplesPerWin;
         changed = true;
     }
     if (changed) save.RequestSave();

@@ -88,6 +88,8 @@ struct BookFlight {
     int points = 0;
 };
 inline std::optional<BookFlight> PendingBookFlight;
+// The golden apples the last won level brought (the map flies them to the apple chests' button).
+inline int PendingAppleFlight = 0;
 
 // ---- apple chests ----
 

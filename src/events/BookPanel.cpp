@@ -6,6 +6,7 @@
 #include "core/GameConfig.h"
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
+#include "core/RewardConfig.h"
 #include "core/SaveManager.h"
 #include "core/UIPopManager.h"
 #include "core/UiTools.h"
@@ -262,6 +263,13 @@ void BookPanel::OnStepRewardClosed() {
 engine::Routine BookPanel::AdvanceStepRoutine() {
     engine::Node* icon = m_rewardItem ? &m_rewardItem->node() : nullptr;
     const bool coins = !curStep.list.empty() && curStep.list.front().type == core::ItemType::Coin;
+    if (coins) {
+        // The map flies the step's coins to its counter; they were granted at the win.
+        core::RewardConfig shown;
+        for (const core::RewardStep& step : curStep.list)
+            if (step.type == core::ItemType::Coin && step.num > 0) shown.coin += step.num;
+        if (shown.coin > 0) core::EventCenter::Instance().Dispatch(core::events::OnGetReward, shown);
+    }
     if (icon) {
         if (coins) {
             core::AudioManager::Instance().PlaySound("coin_appear");

@@ -323,6 +323,12 @@ engine::Routine MainControl::WinReturnRoutine() {
         GameGlobals::WinCoins = 0;
         co_await engine::Wait{kCoinFlightWait};
     }
+    if (core::events::PendingAppleFlight > 0) {
+        if (m_touchPanel) m_touchPanel->SetActive(true);
+        FlyApples(core::events::PendingAppleFlight);
+        core::events::PendingAppleFlight = 0;
+        co_await engine::Wait{kAppleFlightWait};
+    }
     if (const int unlock = BoosterUnlockIndex(L); unlock >= 0) {
         co_await engine::Wait{kUnlockWait};
         engine::Node* screen = Open("UI/layer/UnlockBooster", GameGlobals::UIRoot2.Get());
@@ -489,6 +495,35 @@ engine::Routine MainControl::CoinFlyRoutine(int n) {
             });
         }
         co_await engine::Wait{kCoinSpacing};
+    }
+}
+
+void MainControl::FlyApples(int n) {
+    // The apples were banked at the win; each one that lands tells the button to refresh.
+    engine::Node* left = m_leftPanel.Get();
+    engine::Node* button = left ? left->Find("CarnieRewardBtn") : nullptr;
+    if (!button || !button->ActiveInHierarchy()) {
+        core::EventCenter::Instance().Dispatch(core::events::get_carnie_lv);
+        return;
+    }
+    const engine::Vec3 target = button->WorldPosition();
+    for (int i = 0; i < n; ++i) {
+        engine::Node* apple = Open("game_prefabs/apple");
+        if (!apple) {
+            core::EventCenter::Instance().Dispatch(core::events::get_carnie_lv);
+            continue;
+        }
+        apple->localPosition = CoinStart(i);
+        core::UiTools::PopIn(apple, 0.15f * i, 1);
+        engine::NodeRef ref(apple);
+        auto seq = tween::NewSequence(apple);
+        seq.AppendInterval(0.3f + 0.15f * i)
+            .Append(tween::Jump(apple, target, 80, 1, 0.7f))
+            .Insert(0.3f + 0.15f * i, tween::Scale(apple, 0.6f, 0.7f));
+        seq.OnComplete([ref] {
+            if (ref) ref->Destroy();
+            core::EventCenter::Instance().Dispatch(core::events::get_carnie_lv);
+        });
     }
 }
 

@@ -41,6 +41,7 @@ public:
     static constexpr const char* kScene = "MainScene";
     static constexpr float kCoinFlightWait = 1.2f;
     static constexpr float kUnlockWait = 0.5f;
+    static constexpr float kAppleFlightWait = 1.2f;
     static constexpr float kEndWait = 0.3f;
     static constexpr int kFlyingCoins = 10;
     static constexpr float kCoinSpacing = 0.05f;
@@ -91,6 +92,7 @@ private:
     engine::Routine WinReturnRoutine();
     engine::Routine RewardFlyRoutine(core::RewardConfig config);
     engine::Routine CoinFlyRoutine(int n);
+    void FlyApples(int n);
     // Flights that only show: the grant was made before they started.
     void FlyLivesBadge(int n);
     void FlyUnlimitedLives(int minutes);

@@ -13,6 +13,7 @@
 #include "app/Game.h"
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
+#include "core/EventRules.h"
 #include "core/GameGlobals.h"
 #include "core/LifeMgr.h"
 #include "core/PopCondition.h"
@@ -185,6 +186,36 @@ TEST_F(MainSceneTest, GrantedLivesAreSavedBeforeTheirFlightSoLeavingTheMapLosesN
     core::ResetSingletonsForTests();
     Save().Load();
     EXPECT_EQ(Save().GetWalletData().energy, 5);
+}
+
+TEST_F(MainSceneTest, AWonLevelsAppleFliesToTheAppleChestsButtonAndRefreshesItWhenItLands) {
+    Save().GetWalletData().curLevel = 64;  // on a Monday the apple chests run
+    auto& progress = Save().GetGameProgress();
+    GameGlobals::ReturnFromWin = true;
+    core::events::PendingAppleFlight = 1;  // banked at the win
+    struct Listener : engine::Object {
+    } listener;
+    int landed = 0;
+    std::optional<double> appleAt, landedAt;
+    auto& center = core::EventCenter::Instance();
+    center.AddListener(core::events::get_carnie_lv, &listener, "probe",
+                       [&](const std::any&) { ++landed; });
+    OpenMap();
+    const int apples = progress.carnie_progress_lv;
+    const double start = e.time.Now();
+    for (int f = 0; f < 60 * 3; ++f) {
+        e.Frame(engine::Engine::kStep);
+        if (!appleAt && Screen("apple")) appleAt = e.time.Now() - start;
+        if (!landedAt && landed > 0) landedAt = e.time.Now() - start;
+    }
+    center.RemoveListener(core::events::get_carnie_lv, &listener, "probe");
+    ASSERT_TRUE(appleAt) << "an apple flies";
+    ASSERT_TRUE(landedAt);
+    EXPECT_GT(*landedAt, *appleAt) << "the button refreshes when the apple lands";
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(Screen("apple"), nullptr) << "the apple is gone once it landed";
+    EXPECT_EQ(core::events::PendingAppleFlight, 0);
+    EXPECT_EQ(progress.carnie_progress_lv, apples) << "the flight grants nothing";
 }
 
 TEST_F(MainSceneTest, FeatureButtonsSitInTheirColumnsAndOpenTheirScreens) {

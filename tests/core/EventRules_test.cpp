@@ -116,15 +116,18 @@ TEST_F(EventRulesTest, ApplesCountFromWonLevelsOnlyWhileTheChestsAreOpen) {
     auto& progress = SaveManager::Instance().GetGameProgress();
     events::BankWonLevel(Now());  // Tuesday, not opened yet
     EXPECT_EQ(progress.carnie_progress_lv, 0);
+    EXPECT_EQ(events::PendingAppleFlight, 0) << "no apple to fly";
     progress.carnie_open = true;
     for (int i = 0; i < 7; ++i) events::BankWonLevel(Now());
     EXPECT_EQ(progress.carnie_progress_lv, 7);
+    EXPECT_EQ(events::PendingAppleFlight, 1) << "the map flies the last win's apple";
     EXPECT_FLOAT_EQ(events::CarnieBarFill(7), 0.2f * 0.333f + 0.333f);
     EXPECT_FLOAT_EQ(events::CarnieSegmentFill(7), 0.2f);
     EXPECT_EQ(events::CarnieTarget(7), 15);
     progress.carnie_reward_index = 3;
     events::BankWonLevel(Now());
     EXPECT_EQ(progress.carnie_progress_lv, 7);
+    EXPECT_EQ(events::PendingAppleFlight, 0);
     // Wednesday on, the event is over for the week.
     progress.carnie_reward_index = 1;
     events::BankWonLevel(At(11, 9));

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/EventCenter.h"
+#include "core/EventNames.h"
 #include "core/EventRules.h"
 #include "core/GameConfig.h"
 #include "core/GameGlobals.h"
 #include "core/LivesManager.h"
+#include "core/RewardConfig.h"
 #include "events/BookPanel.h"
 #include "events/BoxReward.h"
 #include "events/Carnie.h"
@@ -165,7 +168,8 @@ TEST_F(EventsTest, AppleChestsOpenInOrderWithTheirGoodsGrantedBeforeThePopUpShow
     EXPECT_EQ(CarnieCountdownText(0), "Finish");
 }
 
-TEST_F(EventsTest, ThePanelFliesBankedPointsThroughTheirStepsAndEndsOnce) {
+// A won level that fills the round's first step and leaves two points over.
+void WinFirstBookStep() {
     GameGlobals::CurrentLevel = core::GameConfig::Instance().OpenBooksLevel + 1;
     auto& book = core::SaveManager::Instance().GetBookData();
     const core::events::Round round = core::events::ScheduleRound(core::Date::Now());
@@ -178,7 +182,11 @@ TEST_F(EventsTest, ThePanelFliesBankedPointsThroughTheirStepsAndEndsOnce) {
     GameGlobals::BookPointsEarned = table->list[0].needs + 2;
     core::events::BankWonLevel(core::Date::Now());
     ASSERT_EQ(book.level, 1);
+}
 
+TEST_F(EventsTest, ThePanelFliesBankedPointsThroughTheirStepsAndEndsOnce) {
+    WinFirstBookStep();
+    auto& book = core::SaveManager::Instance().GetBookData();
     engine::NodeRef panelNode = Instantiate("UI/book/BookPanel");
     ASSERT_TRUE(panelNode);
     Frames(2);
@@ -198,6 +206,38 @@ TEST_F(EventsTest, ThePanelFliesBankedPointsThroughTheirStepsAndEndsOnce) {
     EXPECT_EQ(panel->ShownLevel(), 1);
     EXPECT_EQ(panel->ShownScore(), 2);
     EXPECT_EQ(book.level, 1) << "the flight grants nothing more";
+}
+
+TEST_F(EventsTest, ACoinStepFliesItsCoinsToTheMapWithoutGrantingThemAgain) {
+    WinFirstBookStep();
+    engine::NodeRef panelNode = Instantiate("UI/book/BookPanel");
+    ASSERT_TRUE(panelNode);
+    Frames(2);
+    auto* panel = panelNode->GetComponent<BookPanel>();
+    ASSERT_TRUE(panel);
+    panel->curStep.boxKind = 0;
+    panel->curStep.list = {{ItemType::Coin, 30}, {ItemType::Coin, 20}};
+    int flown = 0, flights = 0;
+    core::EventCenter::Instance().AddListener(
+        core::events::OnGetReward, panel, "test", [&](const std::any& arg) {
+            if (const auto* shown = std::any_cast<core::RewardConfig>(&arg)) {
+                flown += shown->coin;
+                ++flights;
+                EXPECT_TRUE(shown->list.empty());
+            }
+        });
+    const int coins = Wallet().coin;
+    int ends = 0;
+    panel->SetEndAction([&ends] { ++ends; });
+    panel->SetScore(core::events::PendingBookFlight->points);
+    for (int i = 0; i < 40 && ends == 0; ++i) {
+        Play(0.5);
+        if (engine::Node* n = Ui("BookReward")) Tap(n);
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(flights, 1);
+    EXPECT_EQ(flown, 50);
+    EXPECT_EQ(Wallet().coin, coins) << "the coins were granted at the win";
 }
 
 }  // namespace
