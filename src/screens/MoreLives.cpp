@@ -121,20 +121,10 @@ bool MoreLives::BuyGoods(const std::string& id) {
     }
     const core::ShopConfigs* table = core::ConfigTables::Shop(core::ConfigTables::kShopConfigs);
     core::GameLog::Log("index " + std::to_string(table ? row - table->configs.data() : 0));
-    engine::Node* root = GameGlobals::UIRoot.Get();
-    engine::Node* n =
-        root ? engine::Engine::Current().Resources().Instantiate(ShopLayer::kPurchaseComplete, root)
-             : nullptr;
-    auto* done = n ? n->GetComponent<PurchaseComplete>() : nullptr;
-    if (!done) {
-        if (n) n->Destroy();
-        core::GameLog::Error(std::string("MoreLives: ") + ShopLayer::kPurchaseComplete +
-                             " did not open; " + id + " was not granted");
-        return false;
-    }
-    leaving_ = true;
     // The row's lives come with its grant, before its unlimited lives, in both scenes.
-    done->SetReward(*row);
+    PurchaseComplete* done = ShopLayer::OpenReward(*row);
+    if (!done) return false;
+    leaving_ = true;
     if (GameGlobals::InLevelScene) {
         done->preObj = preObj;
         preObj = {};
