@@ -71,7 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::SaveReadResult read = save.Read();
     if (read.status == engine::SaveReadStatus::Ok) ReadRecords(read.record);
 
-    const auto cbor = nlohmann::json::from_cbor(data, data + size, true, false);
+    nlohmann::json cbor;
+    try {
+        // The library throws on an impossible size even when asked not to (SaveFile catches it).
+        cbor = nlohmann::json::from_cbor(data, data + size, true, false);
+    } catch (const nlohmann::json::exception&) {
+        cbor = nlohmann::json::value_t::discarded;
+    }
     if (!cbor.is_discarded()) ReadRecords(cbor);
     const auto text = nlohmann::json::parse(data, data + size, nullptr, false);
     if (!text.is_discarded()) ReadRecords(text);
