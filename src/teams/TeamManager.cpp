@@ -333,8 +333,8 @@ void TeamManager::KickOut(int userId, Success success, Failure failure) {
           std::move(failure));
 }
 
-void TeamManager::SaveChatInfo(const MyTeam::ChatInfo& chat, Success success) {
-    _Post("/app/chat/save", BodyText(chat), std::move(success), {});
+void TeamManager::SaveChatInfo(const MyTeam::ChatInfo& chat, Success success, Failure failure) {
+    _Post("/app/chat/save", BodyText(chat), std::move(success), std::move(failure));
 }
 
 void TeamManager::SaveLivesInfo(const MyTeam::LivesInfo& lives, Success success, Failure failure,

@@ -84,7 +84,8 @@ public:
     void UserJoinTeam(const MyTeam::JoinTeamInfo& body, Success success, Failure failure);
     void LeaveTeam(Success success);
     void KickOut(int userId, Success success, Failure failure);
-    void SaveChatInfo(const MyTeam::ChatInfo& chat, Success success);
+    // A failed send reaches `failure`, so the feed can give the message back.
+    void SaveChatInfo(const MyTeam::ChatInfo& chat, Success success, Failure failure = {});
     // Within 4 hours of the player's last request the rules refuse it (429): `refused`.
     void SaveLivesInfo(const MyTeam::LivesInfo& lives, Success success, Failure failure,
                        Refused refused = {});
