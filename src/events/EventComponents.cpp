@@ -4,6 +4,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "events/BalloonRaceUI.h"
+#include "events/OfferViews.h"
 #include "events/BookIcon.h"
 #include "events/BookLayer.h"
 #include "events/BookPanel.h"
@@ -58,6 +59,7 @@ void RegisterEventComponents(engine::ComponentRegistry& r) {
     r.Register<CaarnieRewardBtn>("CaarnieRewardBtn");
     r.Register<CarnieReward>("CarnieReward");
     RegisterRaceComponents(r);
+    RegisterOfferComponents(r);
     screens::MainControl::PlayBookPoints = PlayBookPoints;
     screens::MainControl::CreateBookPanel = CreateBookPanel;
 }

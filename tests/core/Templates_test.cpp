@@ -16,8 +16,6 @@ TEST_F(TemplatesTest, EveryScreenTemplateOpensWithoutAnError) {
                            "UI/widgets/CoinBar",       "UI/widgets/MessageBox",
                            "UI/common/ExampleScreen",  "UI/glorypass/GloryStart",
                            "UI/glorypass/GloryFinish", "UI/glorypass/GloryPass",
-                           "UI/pack/RemoveAds",        "UI/pack/CirclePack",
-                           "UI/pack/TeamPack",         "UI/pack/GrandpaPack",
                            "team/ChangeName"};
     // The shop, the daily reward, the welcome gift and the rating are the screens' own now
     // (tests/screens/Templates_test.cpp); the collection event's and the apple chests' screens
