@@ -61,8 +61,22 @@ const BookConfigs* Table(const std::string& path) {
         if (!cached.table) {
             GameLog::Error(error.Message());
         } else {
-            const bool carnie = path == kCarnieConfigs;
-            if (auto fault = TableFault(*cached.table, carnie ? 4 : 1, !carnie)) {
+            // Tables whose `needs` is no count of points: the apple chests' (opening row and
+            // three chests), the race's (three places) and the chain offer's (price tiers).
+            struct Shape {
+                const char* path;
+                size_t minSteps;
+            };
+            static constexpr Shape kOtherShapes[] = {
+                {kCarnieConfigs, 4}, {kRaceConfigs, 3}, {kCiclePackConfigs, 1}};
+            size_t minSteps = 1;
+            bool needsUsed = true;
+            for (const Shape& shape : kOtherShapes)
+                if (path == shape.path) {
+                    minSteps = shape.minSteps;
+                    needsUsed = false;
+                }
+            if (auto fault = TableFault(*cached.table, minSteps, needsUsed)) {
                 GameLog::Error(path + ": " + *fault + "; the table is not used");
                 cached.table.reset();
             }

@@ -54,6 +54,8 @@ namespace events {
 inline constexpr const char* kBookConfigs = "Configs/BookConfigs";
 inline constexpr const char* kDroneConfigs = "Configs/DroneConfigs";
 inline constexpr const char* kCarnieConfigs = "Configs/CarnieConfigs";
+inline constexpr const char* kRaceConfigs = "Configs/BalloonRaceConfigs";
+inline constexpr const char* kCiclePackConfigs = "Configs/CiclePackConfigs";
 
 // A ladder table, read once and checked: at least one step, every `needs` above 0, every
 // good a known kind. A table that fails is logged and answered with null.

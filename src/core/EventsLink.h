@@ -15,9 +15,10 @@ struct EventsLink {
     static bool StandInRaceIsOpen() { return false; }
     static inline std::function<bool()> RaceIsOpen = StandInRaceIsOpen;
 
-    // The map's race check: the race file's isAppear := appear, and on a week key other than
-    // its start_day the week is stored and the race reset (BalloonRaceManager); true then, so
-    // that the map queues the race pop-up. Stand-in: no race file, never a new week.
+    // The map's race check: the race file's isAppear := appear, and on a race day (appear) of a
+    // week key other than its start_day the week is stored and the race reset
+    // (BalloonRaceManager); true then, so that the map queues the race pop-up. Stand-in: no race
+    // file, never a new week.
     static bool StandInRaceWeekCheck(int /*weekKey*/, bool /*appear*/) { return false; }
     static inline std::function<bool(int, bool)> RaceWeekCheck = StandInRaceWeekCheck;
 

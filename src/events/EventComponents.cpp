@@ -3,6 +3,8 @@
 #include "core/GameGlobals.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "events/BalloonRaceUI.h"
+#include "events/OfferViews.h"
 #include "events/BookIcon.h"
 #include "events/BookLayer.h"
 #include "events/BookPanel.h"
@@ -56,6 +58,8 @@ void RegisterEventComponents(engine::ComponentRegistry& r) {
     r.Register<BookItem>("BookItem");
     r.Register<CaarnieRewardBtn>("CaarnieRewardBtn");
     r.Register<CarnieReward>("CarnieReward");
+    RegisterRaceComponents(r);
+    RegisterOfferComponents(r);
     screens::MainControl::PlayBookPoints = PlayBookPoints;
     screens::MainControl::CreateBookPanel = CreateBookPanel;
 }

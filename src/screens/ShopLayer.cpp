@@ -206,6 +206,13 @@ int ShopLayer::GrantUnfinishedPurchases() {
     int granted = 0;
     for (const platform::Purchase& p : store.Unfinished()) {
         const core::RewardConfig* row = FindRow(p.productId);
+        if (!row && GrantOtherPurchase && GrantOtherPurchase(p.productId)) {
+            core::GameLog::Log("shop: granted the unfinished purchase " + p.token + " of " +
+                               p.productId);
+            store.FinishPurchase(p.token);
+            ++granted;
+            continue;
+        }
         if (!row) {
             core::GameLog::Error("shop: unfinished purchase " + p.token +
                                  ": unknown product id : " + p.productId + "; kept, not granted");

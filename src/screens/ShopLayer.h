@@ -109,6 +109,9 @@ public:
     // Grants each confirmed purchase the game has not granted yet, once, and finishes it; a
     // purchase of an unknown product is kept and logged. Returns how many were granted.
     static int GrantUnfinishedPurchases();
+    // The grant of a confirmed purchase of a product that is no shop row (the events' offers):
+    // true when granted. Unset: such a purchase is kept and logged.
+    static inline std::function<bool(const std::string& productId)> GrantOtherPurchase;
 
     engine::Node* Row(int i) const;
     int RowCount() const { return static_cast<int>(rows.size()); }

@@ -16,12 +16,10 @@ TEST_F(TemplatesTest, EveryScreenTemplateOpensWithoutAnError) {
                            "UI/widgets/CoinBar",       "UI/widgets/MessageBox",
                            "UI/common/ExampleScreen",  "UI/glorypass/GloryStart",
                            "UI/glorypass/GloryFinish", "UI/glorypass/GloryPass",
-                           "UI/pack/RemoveAds",        "UI/pack/CirclePack",
-                           "UI/pack/TeamPack",         "UI/pack/GrandpaPack",
-                           "UI/balloonrace/BalloonRaceStartLayer", "team/ChangeName"};
+                           "team/ChangeName"};
     // The shop, the daily reward, the welcome gift and the rating are the screens' own now
     // (tests/screens/Templates_test.cpp); the collection event's and the apple chests' screens
-    // the events' (tests/events).
+    // the events' (tests/events), and so are the race's and the offers' pop-ups.
     for (const char* path : paths) {
         engine::Node* n = Instantiate(path);
         ASSERT_NE(n, nullptr) << path;

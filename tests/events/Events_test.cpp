@@ -43,7 +43,12 @@ TEST_F(EventsTest, EveryEventTemplateOpensWithoutAnError) {
                            "UI/book/BookPanel",       "UI/book/BookReward",
                            "UI/pack/CarnieReward",    "UI/pack/CarnieRewardBtn",
                            "UI/boxreward/boxreward1", "UI/boxreward/boxreward2",
-                           "UI/merowgift/MerrowGiftLayer"};
+                           "UI/merowgift/MerrowGiftLayer", "UI/balloonrace/BalloonRaceStartLayer",
+                           "UI/balloonrace/BalloonRace",   "UI/balloonrace/BalloonRaceBtn",
+                           "UI/pack/CirclePack",           "UI/pack/CirclePackBtn",
+                           "UI/pack/GrandpaPack",          "UI/pack/GrandpaPackBtn",
+                           "UI/pack/RemoveAds",            "UI/pack/RemoveAdsBtn",
+                           "UI/pack/TeamPack",             "UI/pack/TeamPackBtn"};
     for (const char* path : paths) {
         engine::Node* n = Instantiate(path);
         ASSERT_NE(n, nullptr) << path;
