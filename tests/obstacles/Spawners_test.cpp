@@ -218,6 +218,39 @@ TEST_F(SpawnersTest, ACarrotPotOrAFlowerBedWithFewerFreeCellsThanItsThrowThrowsW
     }
 }
 
+TEST_F(SpawnersTest, TheLastThrowShortOfCellsKeepsTheSortOpenUntilTheCapIsThrown) {
+    // Three carrots to go and two cells to take them: two fly, the pot stays open, and the
+    // next throw brings the last one and closes it. Closing first (and giving the short throw
+    // back) would leave the goal for good out of reach.
+    Start(Level(5, 5, {Entry(9, 2, 2)}, {{35, 3}}));
+    ASSERT_TRUE(gc);
+    CloseAllBut({{2, 2}, {0, 0}, {4, 4}});
+    auto settle = [this] {
+        return RunUntil(
+                   [this] {
+                       return gc->m_pendingFills == 0 &&
+                              (Still() || gc->TouchHeld(GameControl::TouchHold::LevelEnd));
+                   },
+                   120) >= 0;
+    };
+    for (int hit = 0; hit < 3; ++hit) {
+        Blast({{2, 2}});
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_EQ(gc->m_carrotSpawned, 2);
+    Wait(1);
+    EXPECT_FALSE(Obs(2, 2)->m_closing);
+    gc->Window_Arr[4][0] = 0;
+    for (int hit = 0; hit < 3; ++hit) {
+        Blast({{2, 2}});
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_EQ(gc->m_carrotSpawned, 3);
+    Wait(1);
+    EXPECT_TRUE(Obs(2, 2)->m_closing);
+    EXPECT_EQ(CountPieces(level::ElementKind::vase, 2), 3);
+}
+
 TEST_F(SpawnersTest, TheBubbleGunsHeadsEatTheirPathTurnAtCornersAndMeetForGoal49) {
     // A straight gun on the bottom row: heads at both ends facing each other, two bodies.
     Start(Level(6, 3,
@@ -329,6 +362,30 @@ TEST_F(SpawnersTest, APopcornMachineThrowsTwoBagsWhoseBurstsThrowItems) {
         if (Obs(x, y)) BlastAndSettle({{x, y}});
     }
     EXPECT_EQ(Left(40), 0);
+}
+
+TEST_F(SpawnersTest, APopcornMachineWithNowhereForItsBagsThrowsNoneAndTheMoveEnds) {
+    Start(Level(5, 5, {}, {{40, 4}}, {Entry(8, 1, 3)}));
+    ASSERT_TRUE(gc);
+    // Only the machine's own block stays open until its last hit has taken it away.
+    CloseAllBut({{1, 3}, {2, 3}, {1, 2}, {2, 2}});
+    for (int hit = 0; hit < 4; ++hit) {
+        Blast({{1, 3}});
+        if (hit == 3) CloseAllBut({});
+        ASSERT_GE(RunUntil(
+                      [this] {
+                          return gc->m_pendingFills == 0 &&
+                                 (Still() || gc->TouchHeld(GameControl::TouchHold::LevelEnd));
+                      },
+                      120),
+                  0)
+            << "hit " << hit;
+    }
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y) {
+            EXPECT_FALSE(Obs(x, y)) << x << "," << y;
+            EXPECT_EQ(gc->Jump_Arr[x][y], 0);
+        }
 }
 
 TEST_F(SpawnersTest, ACoffeeMachineCountsEachHitAfterItsBrewAndLeavesWhenItsGoalIsMet) {
