@@ -385,6 +385,10 @@ private:
             if (c.k == colour && c.v > 0) return true;
         for (const ObjElement& o : d_.objBoxes)
             if (o.kind == 0 && o.type == colour) return true;
+        // Magic boxes throw pieces of colour 5.
+        if (colour == kColourCount)
+            for (const ObjElement& o : d_.objObstacles)
+                if (o.kind == 4) return true;
         // Restricted spawns: a digit list of colours, or colour 5 without one.
         for (const ObjElement& o : d_.objSetup) {
             if (o.kind != 4) continue;

@@ -7,7 +7,10 @@ void FlowerBed::Init(int x, int y) {
     m_col = y;
     m_level = 3;
     m_kind = 10;
-    SetLevel();
+    // The picture tells the level; the number stays hidden.
+    ObstacleView::SetLevel();
+    ShowLevelText(false);
+    ShowSprite(PictureBase() + "_3");
 }
 
 }  // namespace obstacles

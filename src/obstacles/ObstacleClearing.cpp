@@ -12,6 +12,10 @@
 #include "obstacles/GroundClearing.h"
 #include "obstacles/LittleObstacle.h"
 #include "obstacles/RulerClearing.h"
+#include "obstacles/Spawners.h"
+#include "obstacles/BubbleGunObs.h"
+#include "obstacles/CoffeeMachine.h"
+#include "obstacles/Popcorn.h"
 #include "specials/GoalCollection.h"
 
 namespace obstacles {
@@ -101,6 +105,10 @@ struct KindClear {
 constexpr KindClear kKindClears[] = {
     {0, ClearBox}, {1, ClearToaster}, {2, ClearStone}, {3, ClearRuler},
     {5, ClearCup}, {6, ClearIce},     {8, ClearRuler}, {14, ClearMacaroon},
+    // the throwing obstacles (Spawners.h)
+    {4, ClearSpawner}, {9, ClearSpawner}, {10, ClearSpawner},
+    // popcorn bags and items (Popcorn.h), coffee machines, bubble guns
+    {11, ClearPopcorn}, {12, ClearCoffeeMachine}, {13, ClearBubbleGun},
 };
 
 std::string ColourEffect(const char* base, const char* plain, int colour) {
@@ -147,6 +155,8 @@ void ClearObstacle(GameControl& gc, int x, int y) {
 
 void ClearBigObstacle(GameControl& gc, int x, int y) {
     if (!gc.OnBoard(x, y)) return;
+    if (Obstacle* o = gc.Obstacle_Arr[x][y].Get(); o && o->m_bigObj && o->m_kind == 8)
+        ClearPopcornMachine(gc, *o, x, y);
     gc.HitState_Arr[x][y] = GameControl::_Available_;
 }
 

@@ -25,6 +25,7 @@
 #include "obstacles/MagicBox.h"
 #include "obstacles/ObstacleClearing.h"
 #include "obstacles/ObstaclePlacement.h"
+#include "obstacles/PopcornBag.h"
 #include "obstacles/PopcornMachine.h"
 #include "obstacles/RefrigeratorObs.h"
 #include "obstacles/RulerObs.h"
@@ -56,6 +57,8 @@ void ObstacleFamily::RegisterComponents(engine::ComponentRegistry& r) {
     r.Register<MacaroonObs>("MacaroonObs");
     r.Register<MagicBox>("MagicBox");
     r.Register<PopcornMachine>("PopcornMachine");
+    r.Register<PopcornBag>("PopcornBag");
+    r.Register<PopcornItem>("PopcornItem");
     r.Register<RefrigeratorObs>("RefrigeratorObs");
     r.Register<RulerObs>("RulerObs");
     r.Register<SteelRulerObs>("SteelRulerObs");
