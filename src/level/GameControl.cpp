@@ -846,17 +846,20 @@ void GameControl::JamBgAction(int x, int y) {
     Obstacles().JamBgAction(*this, x, y);
 }
 void GameControl::RecountFloorTargets() {
-    int floors = 0;
+    // Each floor goal counts the floors of its own sort: grass for 7, pink grass for 27.
+    std::map<int, int> floors;
     for (int x = 0; x < Row_InMap; ++x)
         for (int y = 0; y < Col_InMap; ++y)
-            if (Floor_Arr[x][y]) ++floors;
+            if (const Floor* f = Floor_Arr[x][y].Get()) ++floors[f->m_type];
     for (size_t i = 0; i < m_collectTargets.size() && i < m_targetCounts.size(); ++i) {
         const int type = m_collectTargets[i].type;
         if (type != 7 && type != 27) continue;
-        m_targetCounts[i] = m_targetCounts2[i] = floors;
+        const int left = floors[type == 7 ? 1 : 2];
+        m_targetCounts[i] = left;
+        if (i < m_targetCounts2.size()) m_targetCounts2[i] = left;
         if (i < m_targeText.size() && m_targeText[i])
             if (auto* text = m_targeText[i]->GetComponent<engine::Text>())
-                text->text = std::to_string(floors);
+                text->text = std::to_string(left);
     }
 }
 

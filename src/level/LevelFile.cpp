@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -184,6 +185,7 @@ public:
         if (!(f = Layer("objIce", d_.objIce, nullptr)).empty()) return f;
         if (!(f = Layer("objTp", d_.objTp, nullptr)).empty()) return f;
         if (!(f = Layer("objSetup", d_.objSetup, &Checker::Setup)).empty()) return f;
+        if (!(f = Blocks()).empty()) return f;
         return Playable();
     }
 
@@ -253,19 +255,68 @@ private:
             return "macaroon track piece " + Str(o.level) + " is outside 1 to 4";
         if (o.kind == 3 || o.kind == 8) return Ruler(o);
         if (o.kind == 5 || o.kind == 6) return Ground(o);
-        if (o.kind == 7) {
-            if (o.type < 1 || o.type > 5)
-                return "missile colour " + Str(o.type) + " is outside 1 to 5";
-            if (!o.specified.empty()) {
-                auto n = SpecifiedInt(o.specified);
-                if (!n) return "missile count \"" + o.specified + "\" is not an integer";
-                if (*n < 0) return "missile count " + Str(*n) + " is negative";
-            }
-            static constexpr int kDx[] = {0, 0, -1, 1}, kDy[] = {1, -1, 0, 0};
-            if (o.level >= 1 && o.level <= 4) {
-                int x = o.x + kDx[o.level - 1], y = o.y + kDy[o.level - 1];
-                return Footprint({x, y, x, y}, "missile");
-            }
+        if (o.kind == 7) return Missile(o);
+        return {};
+    }
+
+    // A missile has a colour, points one of four ways from its own cell onto a second cell of
+    // the board, and waits for a count it can reach (none: it never fires).
+    std::string Missile(const ObjElement& o) const {
+        if (o.type < 1 || o.type > 5) return "missile colour " + Str(o.type) + " is outside 1 to 5";
+        if (o.level < 1 || o.level > 4)
+            return "missile direction " + Str(o.level) + " is outside 1 to 4";
+        if (!o.specified.empty()) {
+            auto n = SpecifiedInt(o.specified);
+            if (!n) return "missile count \"" + o.specified + "\" is not an integer";
+            if (*n < 1 || *n > kMaxMissileCount)
+                return "missile count " + Str(*n) + " is outside 1 to " + Str(kMaxMissileCount);
+        }
+        static constexpr int kDx[] = {0, 0, -1, 1}, kDy[] = {1, -1, 0, 0};
+        const int x = o.x + kDx[o.level - 1], y = o.y + kDy[o.level - 1];
+        if (std::string f = Footprint({x, y, x, y}, "missile"); !f.empty()) return f;
+        return InPlay(MissileCells(o), "missile");
+    }
+
+    // The missile's own cell and the one it points to, as a span.
+    static Cells MissileCells(const ObjElement& o) {
+        static constexpr int kDx[] = {0, 0, -1, 1}, kDy[] = {1, -1, 0, 0};
+        const int x = o.x + kDx[o.level - 1], y = o.y + kDy[o.level - 1];
+        return {std::min(o.x, x), std::min(o.y, y), std::max(o.x, x), std::max(o.y, y)};
+    }
+
+    // Big obstacles and missiles each own their cells: no block crosses another, and no other
+    // obstacle lies under one (the block would hide it and nothing could reach it). Entries
+    // of small kinds may share a cell with each other (a box on an ice cell).
+    std::string Blocks() const {
+        struct Owner {
+            std::string who;
+            bool alone;
+        };
+        std::map<std::pair<int, int>, Owner> owner;
+        auto claim = [&owner](const Cells& c, const std::string& who, bool alone) -> std::string {
+            for (int x = c.x0; x <= c.x1; ++x)
+                for (int y = c.y0; y <= c.y1; ++y) {
+                    auto [it, fresh] = owner.emplace(std::pair{x, y}, Owner{who, alone});
+                    if (!fresh && (alone || it->second.alone))
+                        return who + " covers cell (" + Str(x) + ", " + Str(y) + "), which " +
+                               it->second.who + " covers already";
+                }
+            return {};
+        };
+        for (size_t i = 0; i < d_.objBigObstacles.size(); ++i) {
+            const ObjElement& o = d_.objBigObstacles[i];
+            const auto size = BigObstacleSize(o.kind);
+            if (!size) continue;
+            const Cells c{o.x, o.y - size->second + 1, o.x + size->first - 1, o.y};
+            std::string f = claim(c, "objBigObstacles[" + std::to_string(i) + "]", true);
+            if (!f.empty()) return f;
+        }
+        for (size_t i = 0; i < d_.objObstacles.size(); ++i) {
+            const ObjElement& o = d_.objObstacles[i];
+            const bool missile = o.kind == 7;
+            std::string f = claim(missile ? MissileCells(o) : Cells{o.x, o.y, o.x, o.y},
+                                  "objObstacles[" + std::to_string(i) + "]", missile);
+            if (!f.empty()) return f;
         }
         return {};
     }
@@ -322,8 +373,10 @@ private:
         auto size = BigObstacleSize(o.kind);
         if (!size) return "big obstacle kind " + Str(o.kind) + " is unknown";
         // (x, y) is the top-left cell; the object reaches right and down.
-        return Footprint({o.x, o.y - size->second + 1, o.x + size->first - 1, o.y},
-                         "big obstacle kind " + Str(o.kind));
+        const Cells c{o.x, o.y - size->second + 1, o.x + size->first - 1, o.y};
+        const std::string what = "big obstacle kind " + Str(o.kind);
+        if (std::string f = Footprint(c, what); !f.empty()) return f;
+        return InPlay(c, what);
     }
 
     // Kind 0 a cage of one or two hits; kind 1 the direction of a macaroon track piece.
@@ -406,6 +459,7 @@ private:
     static constexpr int kColourCount = 5;
     static constexpr int kLastSmallObstacleKind = 14;
     static constexpr int kMaxObstacleLevel = 5;
+    static constexpr int kMaxMissileCount = 99;
 
     const MapData& d_;
 };

@@ -6,6 +6,7 @@
 #include "LevelTest.h"
 #include "engine/ui/Text.h"
 #include "level/Element.h"
+#include "level/Floor.h"
 
 using namespace level;
 using level::test::LevelTest;
@@ -44,7 +45,7 @@ TEST_F(LevelTest, TheFloorGoalsCountTheFloorsLeftOnTheBoard) {
     MapData level = LevelFromPicture(R"(
         R Y G B
         B G Y R)");
-    level.targets = {{7, 5}, {27, 4}, {1, 6}};
+    level.targets = {{7, 5}, {1, 6}};
     for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {3, 1}}) {
         ObjElement floor;
         floor.kind = 0;
@@ -57,10 +58,35 @@ TEST_F(LevelTest, TheFloorGoalsCountTheFloorsLeftOnTheBoard) {
     GameControl* gc = Play(31);
     ASSERT_TRUE(gc);
     gc->RecountFloorTargets();
-    EXPECT_EQ(gc->m_targetCounts, (std::vector<int>{3, 3, 6}));
-    EXPECT_EQ(gc->m_targetCounts2, (std::vector<int>{3, 3, 6}));
-    EXPECT_EQ(gc->m_targeText[1]->GetComponent<engine::Text>()->text, "3");
+    EXPECT_EQ(gc->m_targetCounts, (std::vector<int>{3, 6}));
+    EXPECT_EQ(gc->m_targetCounts2, (std::vector<int>{3, 6}));
+    EXPECT_EQ(gc->m_targeText[0]->GetComponent<engine::Text>()->text, "3");
     gc->Floor_Arr[1][0] = {};
     gc->RecountFloorTargets();
-    EXPECT_EQ(gc->m_targetCounts, (std::vector<int>{2, 2, 6}));
+    EXPECT_EQ(gc->m_targetCounts, (std::vector<int>{2, 6}));
+}
+
+TEST_F(LevelTest, WhereFloorSortsMixEachFloorGoalCountsItsOwnSort) {
+    MapData level = LevelFromPicture(R"(
+        R Y G B
+        B G Y R)");
+    // Grass and pink grass goals, with a plain floor tile that neither counts.
+    level.targets = {{7, 9}, {27, 9}, {1, 6}};
+    const std::vector<std::pair<int, int>> cells = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {0, 1}};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        ObjElement floor;
+        floor.kind = i == 4 ? 2 : 0;
+        floor.level = 1;
+        floor.x = cells[i].first;
+        floor.y = cells[i].second;
+        level.objFloor.push_back(floor);
+    }
+    UseLevel(31, level);
+    GameControl* gc = Play(31);
+    ASSERT_TRUE(gc);
+    gc->Floor_Arr[3][1]->InitPinkGrass();
+    gc->RecountFloorTargets();
+    EXPECT_EQ(gc->m_targetCounts, (std::vector<int>{3, 1, 6}));
+    EXPECT_EQ(gc->m_targetCounts2, (std::vector<int>{3, 1, 6}));
+    EXPECT_EQ(gc->m_targeText[1]->GetComponent<engine::Text>()->text, "1");
 }

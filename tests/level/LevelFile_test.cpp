@@ -108,6 +108,39 @@ TEST(LevelFile, BrokenFilesAreRefusedWithTheirFault) {
         {"missile covers cells (0, 2)",
          [](json& f) { f["objObstacles"] = {Obj(7, 1, 1, "3", 0, 1)}; }},
         {"missile colour 6", [](json& f) { f["objObstacles"] = {Obj(7, 6, 1, "", 0, 0)}; }},
+        {"missile direction 0 is outside 1 to 4",
+         [](json& f) { f["objObstacles"] = {Obj(7, 2, 0, "3", 0, 0)}; }},
+        {"missile direction 5 is outside 1 to 4",
+         [](json& f) { f["objObstacles"] = {Obj(7, 2, 5, "3", 0, 0)}; }},
+        {"missile count 0 is outside 1 to 99",
+         [](json& f) { f["objObstacles"] = {Obj(7, 2, 4, "0", 0, 0)}; }},
+        {"missile count 100 is outside 1 to 99",
+         [](json& f) { f["objObstacles"] = {Obj(7, 2, 4, "100", 0, 0)}; }},
+        {"missile count \"many\" is not an integer",
+         [](json& f) { f["objObstacles"] = {Obj(7, 2, 4, "many", 0, 0)}; }},
+        {"objBigObstacles[1] covers cell (1, 0), which objBigObstacles[0] covers already",
+         [](json& f) {
+             f["objBigObstacles"] = {Obj(0, 0, 0, "", 0, 1), Obj(5, 0, 0, "", 1, 1)};
+         }},
+        {"objObstacles[1] covers cell (2, 0), which objObstacles[0] covers already",
+         [](json& f) {
+             f["objObstacles"] = {Obj(7, 3, 1, "4", 2, 0), Obj(0, 1, 1, "", 2, 0)};
+         }},
+        {"objObstacles[0] covers cell (1, 1), which objBigObstacles[0] covers already",
+         [](json& f) {
+             f["objBigObstacles"] = {Obj(2, 0, 0, "", 0, 1)};
+             f["objObstacles"] = {Obj(7, 1, 4, "5", 1, 1)};
+         }},
+        {"objObstacles[0] covers cell (0, 0), which objBigObstacles[0] covers already",
+         [](json& f) {
+             f["objBigObstacles"] = {Obj(4, 0, 0, "", 0, 1)};
+             f["objObstacles"] = {Obj(0, 1, 1, "", 0, 0)};
+         }},
+        {"big obstacle kind 3 covers cell (1, 1), outside play (board code -1)",
+         [](json& f) {
+             f["boradData"][1] = -1;
+             f["objBigObstacles"] = {Obj(3, 0, 0, "", 0, 1)};
+         }},
         {"big obstacle kind 6 covers",
          [](json& f) { f["objBigObstacles"] = {Obj(6, 0, 0, "", 0, 1)}; }},
         {"big obstacle kind 0 covers cells (2, 0) to (3, 1)",
@@ -167,13 +200,17 @@ TEST(LevelFile, SoundObjectsPass) {
     json file = SoundFile();
     file["objObstacles"] = {Obj(3, 2, 1, "3", 0, 0), Obj(3, 2, 2, "9", 0, 1),
                             Obj(7, 5, 2, "6", 2, 1), Obj(0, 6, 5, "", 1, 0),
-                            Obj(2, 0, 1, "", 2, 0),  Obj(14, 3, 4, "", 1, 1)};
-    file["objBigObstacles"] = {Obj(0, 0, 0, "", 1, 1)};
+                            Obj(2, 0, 1, "", 0, 1),  Obj(14, 3, 4, "", 1, 1)};
     file["objCage"] = {Obj(0, 0, 2, "", 0, 0), Obj(1, 0, 4, "", 1, 0)};
     file["objRubber"] = {Obj(1, 0, 1, "PINK:4:2:2", 0, 1), Obj(1, 0, 2, "no config", 2, 1)};
     file["objBoxes"] = {Obj(0, 7, 2, "", 0, 0), Obj(9, 0, 0, "", 1, 0)};
     std::string fault;
     EXPECT_TRUE(ReadMapData(file.dump(), fault)) << fault;
+    // A big block beside a missile, each on cells of its own.
+    json big = SoundFile();
+    big["objBigObstacles"] = {Obj(0, 0, 0, "", 1, 1)};
+    big["objObstacles"] = {Obj(7, 5, 2, "6", 0, 1)};
+    EXPECT_TRUE(ReadMapData(big.dump(), fault)) << fault;
 }
 
 TEST(LevelFile, AColourGoalNeedsSomethingThatGivesTheColour) {
