@@ -7,10 +7,14 @@
 #include "engine/Tween.h"
 #include "level/GameControl.h"
 #include "level/Obstacle.h"
+#include "obstacles/AlienObs.h"
+#include "obstacles/CactusObs.h"
 #include "obstacles/CellEffects.h"
 #include "obstacles/Covers.h"
 #include "obstacles/GroundClearing.h"
+#include "obstacles/LampObs.h"
 #include "obstacles/LittleObstacle.h"
+#include "obstacles/RefrigeratorObs.h"
 #include "obstacles/RulerClearing.h"
 #include "specials/GoalCollection.h"
 
@@ -103,6 +107,14 @@ constexpr KindClear kKindClears[] = {
     {5, ClearCup}, {6, ClearIce},     {8, ClearRuler}, {14, ClearMacaroon},
 };
 
+// The big kinds that act on the board or between moves, each in its own file.
+void ClearActingBigKind(GameControl& gc, Obstacle& o, int x, int y) {
+    if (auto* lamp = dynamic_cast<LampObs*>(&o)) ClearLamp(gc, *lamp, x, y);
+    if (auto* fridge = dynamic_cast<RefrigeratorObs*>(&o)) ClearRefrigerator(gc, *fridge, x, y);
+    if (auto* cactus = dynamic_cast<CactusObs*>(&o)) ClearCactus(gc, *cactus, x, y);
+    if (auto* alien = dynamic_cast<AlienObs*>(&o)) ClearAlien(gc, *alien, x, y);
+}
+
 std::string ColourEffect(const char* base, const char* plain, int colour) {
     if (colour < 1 || colour > 5) return plain;
     return std::string(base) + kColourWords[static_cast<size_t>(colour - 1)];
@@ -147,6 +159,7 @@ void ClearObstacle(GameControl& gc, int x, int y) {
 
 void ClearBigObstacle(GameControl& gc, int x, int y) {
     if (!gc.OnBoard(x, y)) return;
+    if (Obstacle* o = gc.Obstacle_Arr[x][y].Get(); o && o->m_bigObj) ClearActingBigKind(gc, *o, x, y);
     gc.HitState_Arr[x][y] = GameControl::_Available_;
 }
 
