@@ -274,10 +274,12 @@ void AutoPlayMove(GameControl& gc) {
 
 void AutoEvaluate(GameControl& gc, int x, int y) {
     Element* piece = gc.Element_Arr[x][y].Get();
+    // A closed curtain window's pieces take no swap, as rubber's do.
     if (!piece || IsBig(piece) || gc.Rubber_Arr[x][y] || gc.Roof_Arr[x][y] || gc.Cage_Arr[x][y] ||
-        gc.Obstacle_Arr[x][y])
+        gc.Obstacle_Arr[x][y] || gc.Window_Arr[x][y] > 0)
         return;
-    if (gc.OnBoard(x + 1, y) && !gc.Cage_Arr[x + 1][y] && !gc.Obstacle_Arr[x + 1][y]) {
+    if (gc.OnBoard(x + 1, y) && !gc.Cage_Arr[x + 1][y] && !gc.Obstacle_Arr[x + 1][y] &&
+        gc.Window_Arr[x + 1][y] <= 0) {
         if (Element* right = gc.Element_Arr[x + 1][y].Get()) {
             if (gc.Rubber_Arr[x + 1][y] || gc.Roof_Arr[x + 1][y] || IsBig(right)) return;
             AutoEvaluate(gc, piece, right);
@@ -286,7 +288,7 @@ void AutoEvaluate(GameControl& gc, int x, int y) {
     if (!gc.OnBoard(x, y + 1)) return;
     Element* up = gc.Element_Arr[x][y + 1].Get();
     if (up && !IsBig(up) && !gc.Cage_Arr[x][y + 1] && !gc.Obstacle_Arr[x][y + 1] &&
-        !gc.Rubber_Arr[x][y + 1] && !gc.Roof_Arr[x][y + 1])
+        !gc.Rubber_Arr[x][y + 1] && !gc.Roof_Arr[x][y + 1] && gc.Window_Arr[x][y + 1] <= 0)
         AutoEvaluate(gc, piece, up);
 }
 

@@ -2,11 +2,16 @@
 
 #include "engine/FieldBinder.h"
 #include "engine/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/BoardGeometry.h"
 #include "level/LevelFile.h"
 
 namespace level {
+
+namespace {
+constexpr int kBottles = 50;
+}
 
 void CurtainWindow::Init(const std::string& text) {
     std::string fault;
@@ -17,6 +22,10 @@ void CurtainWindow::Init(const std::string& text) {
     const engine::Vec2 size{cfg->width * kCellSize + 4, cfg->height * kCellSize + 2};
     node().size = size;
     if (m_numText) m_numText->text = std::to_string(m_num);
+    // The lock shows what it takes.
+    const size_t look = m_targetType == kBottles ? 5 : static_cast<size_t>(m_targetType);
+    if (auto* lock = m_lockObj ? m_lockObj->GetComponent<engine::Image>() : nullptr)
+        if (look < m_lockSps.size()) lock->sprite = m_lockSps[look];
     // The view stands on the rectangle's top-left corner; its parts cover it right and down.
     const engine::Vec3 middle{size.x / 2, -size.y / 2, 0};
     if (m_bg) {
@@ -53,6 +62,7 @@ void CurtainWindow::Fields(engine::FieldBinder& b) {
     b("m_bg", m_bg);
     b("m_leaves", m_leaves);
     b("m_numText", m_numText);
+    b("m_lockSps", m_lockSps);
 }
 
 }  // namespace level

@@ -26,8 +26,10 @@ public:
     engine::NodeRef m_bg;
     std::vector<engine::NodeRef> m_leaves;  // left, right
     engine::Ref<engine::Text> m_numText;    // on the lock
+    std::vector<std::string> m_lockSps;     // the lock by what it takes: five colours, bottles
 
-    // "colour:count:width:height"; nothing unless the text has exactly four fields.
+    // "WORD:count:width:height"; nothing for a text ParseWindowConfig refuses (the board
+    // build refuses such a window before it is made).
     virtual void Init(const std::string& text);
     // One unit has landed on the lock: its count drops and the lock wiggles.
     virtual void SetTarget();

@@ -694,6 +694,13 @@ void GameControl::InitRubberLayer(const std::vector<ObjElement>& list) {
         } else if (o.kind == 1) {
             Window_Arr[o.x][o.y] = o.level;
             if (o.specified.empty() || m_windowSortList.count(o.level)) continue;
+            std::string fault;
+            if (!ParseWindowConfig(o.specified, fault)) {
+                core::GameLog::Error("window " + std::to_string(o.level) + " at (" +
+                                     std::to_string(o.x) + ", " + std::to_string(o.y) +
+                                     "): text \"" + o.specified + "\" refused: " + fault);
+                continue;
+            }
             engine::Node* view = NewBundleView("CurtainRoot", m_obstcaleRoot.Get(), o.x, o.y);
             if (!view) continue;
             view->localPosition = GetPoint(o.x, o.y) + engine::Vec3{-40, 40, 0};
@@ -707,6 +714,7 @@ void GameControl::InitRubberLayer(const std::vector<ObjElement>& list) {
         }
     }
     if (roofs) InitRoofs();
+    OpenCellsWithoutWindow();
     for (int key = 1; key <= 9; ++key) {
         auto it = m_windowSortList.find(key);
         if (it != m_windowSortList.end()) m_windowList[key] = it->second;
@@ -716,6 +724,22 @@ void GameControl::InitRubberLayer(const std::vector<ObjElement>& list) {
         m_jamGround->InitGrassData(Row_InMap, Col_InMap);
         m_jamGround->JihuoBorad(Row_InMap, Col_InMap, Rubber_Arr);
     }
+}
+
+void GameControl::OpenCellsWithoutWindow() {
+    std::map<int, bool> opened;
+    for (int x = 0; x < Row_InMap; ++x) {
+        for (int y = 0; y < Col_InMap; ++y) {
+            const int key = Window_Arr[x][y];
+            if (key <= 0 || m_windowSortList.count(key)) continue;
+            Window_Arr[x][y] = 0;
+            opened[key] = true;
+        }
+    }
+    // Nothing could ever open them: they play from the start.
+    for (const auto& [key, _] : opened)
+        core::GameLog::Warning("window " + std::to_string(key) +
+                               " has no window text; its cells are open");
 }
 
 void GameControl::InitRoofs() {

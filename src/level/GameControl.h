@@ -245,6 +245,8 @@ public:
     void InitCages(const std::vector<ObjElement>& list);
     void InitRubberLayer(const std::vector<ObjElement>& list);
     void InitRoofs();
+    // Cells of a window key that has no window (no text, or a refused one) are not closed.
+    void OpenCellsWithoutWindow();
     void PlanInitialColors();
     void PlaceInitialPieces(const MapData& data);
     void BuildBoardCells();

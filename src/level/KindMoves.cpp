@@ -37,8 +37,11 @@ bool CanJump(const GameControl& gc, const Element& monster, int x, int y) {
     if (monster.m_jumping || gc.Window_Arr[x][y] > 0 || gc.Cage_Arr[x][y]) return false;
     if (!gc.OnBoard(x, y + 1) || gc.Cage_Arr[x][y + 1]) return false;
     const Element* above = gc.Element_Arr[x][y + 1].Get();
-    // A big piece spans two columns and cannot trade one cell.
-    if (!above || IsMonster(above) || above->m_removing || above->m_kind > 10000) return false;
+    // A walker (a chick or another monster) is never traded; a big piece spans two columns
+    // and cannot trade one cell.
+    if (!above || above->m_kind == ElementKind::bird || above->m_removing ||
+        above->m_kind > 10000)
+        return false;
     return ColumnBelowSettled(gc, x, y);
 }
 

@@ -391,9 +391,12 @@ private:
 
     std::string Rubber(const ObjElement& o) const {
         if (o.kind != 1 || o.specified.empty()) return {};
+        // A word or a field count the game does not know refuses only that window, when the
+        // board is built; an unsound number refuses the file.
         std::string f;
-        ParseWindowConfig(o.specified, f);
-        return f.empty() ? std::string{} : "window \"" + o.specified + "\": " + f;
+        bool entryOnly = false;
+        ParseWindowConfig(o.specified, f, &entryOnly);
+        return f.empty() || entryOnly ? std::string{} : "window \"" + o.specified + "\": " + f;
     }
 
     // Setup kinds 4 and 7 read their number as a list of digits: colours (6 a paw, 9 a pig)
@@ -497,7 +500,9 @@ std::optional<int> SpecifiedInt(std::string_view text) {
     return v;
 }
 
-std::optional<WindowConfig> ParseWindowConfig(std::string_view text, std::string& fault) {
+std::optional<WindowConfig> ParseWindowConfig(std::string_view text, std::string& fault,
+                                              bool* entryFault) {
+    if (entryFault) *entryFault = false;
     std::vector<std::string_view> fields;
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
@@ -506,12 +511,27 @@ std::optional<WindowConfig> ParseWindowConfig(std::string_view text, std::string
             start = i + 1;
         }
     }
-    if (fields.size() != 4) return std::nullopt;
+    if (fields.size() != 4) {
+        fault = "it has " + std::to_string(fields.size()) +
+                " fields, not four (WORD:count:width:height)";
+        if (entryFault) *entryFault = true;
+        return std::nullopt;
+    }
     static const std::pair<std::string_view, int> kWords[] = {
         {"RED", 0}, {"YLW", 1}, {"BLUE", 2}, {"GREEN", 3}, {"PINK", 4}, {"bottle", 50}};
     WindowConfig cfg;
-    for (auto& [word, type] : kWords)
-        if (fields[0] == word) cfg.targetType = type;
+    bool known = false;
+    for (auto& [word, type] : kWords) {
+        if (fields[0] != word) continue;
+        cfg.targetType = type;
+        known = true;
+    }
+    if (!known) {
+        fault = "\"" + std::string(fields[0]) +
+                "\" is not RED, YLW, BLUE, GREEN, PINK or bottle";
+        if (entryFault) *entryFault = true;
+        return std::nullopt;
+    }
     auto count = SpecifiedInt(fields[1]);
     auto w = SpecifiedInt(fields[2]);
     auto h = SpecifiedInt(fields[3]);

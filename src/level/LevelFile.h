@@ -35,9 +35,12 @@ struct WindowConfig {
     int width = 1;
     int height = 1;
 };
-// Nothing when the text does not split into four fields (the window then has no
-// configuration); nothing with `fault` set when it does but a number is not sound.
-std::optional<WindowConfig> ParseWindowConfig(std::string_view text, std::string& fault);
+// Nothing, with `fault` saying why, unless the text splits into four fields whose word is
+// one of the six and whose numbers are sound. `entryFault`, when given, tells a wrong word or
+// field count (the board build refuses that window alone) from an unsound number (the file
+// is refused).
+std::optional<WindowConfig> ParseWindowConfig(std::string_view text, std::string& fault,
+                                              bool* entryFault = nullptr);
 
 // Columns and rows that a big obstacle of this kind covers, from its top-left cell rightward
 // and downward; nothing for a kind the game does not place.

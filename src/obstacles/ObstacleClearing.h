@@ -21,8 +21,8 @@ void DoObstacle(level::GameControl& gc);
 // One hit on the cell's small obstacle; the cell's hit state is 1 afterwards. Nothing at all
 // (the state untouched) when the cell has no obstacle.
 void ClearObstacle(level::GameControl& gc, int x, int y);
-// One hit on the big obstacle covering the cell. The big kinds' damage is not built yet: the
-// hit is taken and the cell's state handed back.
+// One hit on the big obstacle covering the cell: the lamp, the refrigerator, the cactus and
+// the alien take it by their own rules; the other big kinds' damage is not built yet.
 void ClearBigObstacle(level::GameControl& gc, int x, int y);
 
 // The obstacle's view shrinks to nothing in `seconds` and is destroyed; which cells it leaves

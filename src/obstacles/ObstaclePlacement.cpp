@@ -366,8 +366,22 @@ const std::vector<BigKind>& BigKinds() {
          [](engine::Node* v, GameControl&, const ObjElement& o) -> level::Obstacle* {
              auto* l = ViewOf<LampObs>(v);
              if (!l) return nullptr;
-             l->SetSpecified(o.specified.empty() ? "1234" : o.specified);
-             l->Init(o.x, o.y, o.type);
+             std::string cycle = o.specified.empty() ? "1234" : o.specified;
+             if (!LampObs::IsCycleText(cycle)) {
+                 core::GameLog::Warning("lamp at (" + Str(o.x) + ", " + Str(o.y) +
+                                        "): colour cycle \"" + cycle +
+                                        "\" is not digits 1 to 5; it cycles 1234");
+                 cycle = "1234";
+             }
+             int colour = o.type;
+             if (colour < 1 || colour > 5) {
+                 colour = cycle[0] - '0';
+                 core::GameLog::Warning("lamp at (" + Str(o.x) + ", " + Str(o.y) +
+                                        "): starting colour " + Str(o.type) +
+                                        " is outside 1 to 5; it starts at " + Str(colour));
+             }
+             l->SetSpecified(cycle);
+             l->Init(o.x, o.y, colour);
              return l;
          }},
         {"basketball", true, AtAnchor<BasketBallObs>},

@@ -331,6 +331,8 @@ TEST_F(KindsTest, AMonsterJumpsOneCellUpWhenItsColumnIsSettled) {
     const Case cases[] = {
         {"under a plain piece", "R\nm\nG", 1, {}, true},
         {"under another monster", "m\nm\nG", 1, {}, false},
+        {"under a chick", "c\nm\nG", 1, {}, false},
+        {"over an empty cell further down", "R\nm\nG\n.", 2, {}, false},
         {"at the top", "m\nR\nG", 2, {}, false},
         {"over an empty cell", "R\nm\n.", 1, {}, false},
         {"over a merging piece", "R\nm\nG", 1,
@@ -348,7 +350,7 @@ TEST_F(KindsTest, AMonsterJumpsOneCellUpWhenItsColumnIsSettled) {
         const int y = c.y;
         Element* monster = At(0, y);
         ASSERT_EQ(ClassOf(monster), "monster");
-        Element* above = y + 1 < 3 ? At(0, y + 1) : nullptr;
+        Element* above = y + 1 < gc->Col_InMap ? At(0, y + 1) : nullptr;
         gc->MonsterJump();
         if (!c.jumps) {
             EXPECT_EQ(At(0, y), monster);

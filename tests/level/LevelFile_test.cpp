@@ -268,9 +268,16 @@ TEST(LevelFile, WindowConfigText) {
     EXPECT_EQ(cfg->count, 12);
     EXPECT_EQ(cfg->width, 3);
     EXPECT_EQ(cfg->height, 2);
-    EXPECT_EQ(ParseWindowConfig("PURPLE:1:1:1", fault)->targetType, 0);
-    EXPECT_FALSE(ParseWindowConfig("RED:1:1", fault));
-    EXPECT_TRUE(fault.empty());
+    // An unknown word or a missing field is a fault of its own, never a silent red window.
+    bool entryOnly = false;
+    EXPECT_FALSE(ParseWindowConfig("PURPLE:1:1:1", fault, &entryOnly));
+    EXPECT_NE(fault.find("\"PURPLE\" is not RED"), std::string::npos) << fault;
+    EXPECT_TRUE(entryOnly);
+    EXPECT_FALSE(ParseWindowConfig("RED:1:1", fault, &entryOnly));
+    EXPECT_NE(fault.find("3 fields, not four"), std::string::npos) << fault;
+    EXPECT_TRUE(entryOnly);
+    EXPECT_FALSE(ParseWindowConfig("RED:x:1:1", fault, &entryOnly));
+    EXPECT_FALSE(entryOnly) << "a number that is not one refuses the file";
 }
 
 TEST(LevelFile, DifficultyRule) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "specials/GoalCollection.h"
 #include "specials/SpecialsTest.h"
@@ -61,4 +62,46 @@ TEST_F(CurtainTest, AWindowFromALevelFileOpensOnItsLastUnit) {
     EXPECT_EQ(gc->Window_Arr[3][2], 0);
     EXPECT_EQ(gc->Window_Arr[3][1], 0);
     EXPECT_EQ(window->m_curNum, 0) << "the third red was not its to take";
+}
+
+TEST_F(CurtainTest, AWindowShowsWhatItTakesAndItsSize) {
+    struct Case {
+        const char* text;
+        int targetType;
+        const char* lock;
+        engine::Vec2 size;
+    };
+    const Case cases[] = {
+        {"RED:12:3:2", 0, "element/curtain_lock_red", {244, 162}},
+        {"GREEN:4:1:1", 3, "element/curtain_lock_green", {84, 82}},
+        {"bottle:5:2:4", 50, "element/curtain_lock_bottle", {164, 322}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MapData level = level::LevelFromPicture("? ? ? ?\n? ? ? ?\n? ? ? ?\n? ? ? ?\n? ? ? ?");
+        level.targets = {{1, 9}};
+        level.objRubber = {WindowCell(0, 4, 1, c.text)};
+        ASSERT_TRUE(Start(level));
+        ASSERT_EQ(gc->m_windowList.count(1), 1u);
+        CurtainWindow* window = gc->m_windowList[1].Get();
+        ASSERT_TRUE(window && window->m_lockObj);
+        EXPECT_EQ(window->m_targetType, c.targetType);
+        EXPECT_EQ(window->m_lockObj->GetComponent<engine::Image>()->sprite, c.lock);
+        EXPECT_EQ(window->node().size, c.size);
+    }
+}
+
+TEST_F(CurtainTest, AWindowTextWithAnUnknownWordOrAMissingFieldIsRefusedAndItsCellsPlay) {
+    for (const char* text : {"PURPLE:3:1:2", "RED:3:1"}) {
+        SCOPED_TRACE(text);
+        logs.clear();
+        MapData level = level::LevelFromPicture("Y B G R\nB G R Y\nG R Y B");
+        level.targets = {{2, 9}};
+        level.objRubber = {WindowCell(3, 2, 1, text), WindowCell(3, 1, 1)};
+        ASSERT_TRUE(Start(level)) << "only the window is refused, not the level";
+        EXPECT_EQ(gc->m_windowList.count(1), 0u);
+        EXPECT_TRUE(Logged(std::string("text \"") + text + "\" refused"));
+        EXPECT_EQ(gc->Window_Arr[3][2], 0) << "no window could ever open the cells";
+        EXPECT_EQ(gc->Window_Arr[3][1], 0);
+    }
 }

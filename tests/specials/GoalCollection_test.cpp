@@ -118,7 +118,7 @@ TEST_F(GoalTest, ACurtainWindowTakesTheUnitsOfItsColourThatItStillWants) {
     StartWith({{2, 5}});
     gc->Window_Arr[3][0] = gc->Window_Arr[3][1] = 1;
     auto* window = gc->m_obstcaleRoot->CreateChild("Window")->AddComponent<CurtainWindow>();
-    window->Init("0:2:1:2");  // two reds
+    window->Init("RED:2:1:2");  // two reds
     gc->m_windowList[1] = window;
     const size_t views = gc->m_targetRoot->ChildCount();
 

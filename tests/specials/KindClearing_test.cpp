@@ -9,6 +9,7 @@
 
 #include "SpecialsTest.h"
 #include "engine/ui/Image.h"
+#include "level/Cage.h"
 #include "level/ChickElement.h"
 #include "level/JellyDuck.h"
 #include "level/Obstacle.h"
@@ -264,6 +265,10 @@ TEST_F(KindClearingTest, WhatStaysOnAnExitCell) {
     const Case cases[] = {
         {"a falling chick", [](GameControl& g) { g.Element_Arr[0][0]->m_falling = true; }},
         {"a chick under rubber", [](GameControl& g) { g.Rubber_Arr[0][0] = true; }},
+        {"a chick under a cage",
+         [](GameControl& g) {
+             g.Cage_Arr[0][0] = g.m_obstcaleRoot->CreateChild("cage")->AddComponent<level::Cage>();
+         }},
         {"a chick off the exit", [](GameControl& g) { g.NutEnd_Arr[0][0] = 0; }},
     };
     for (const Case& c : cases) {
