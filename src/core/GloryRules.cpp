@@ -9,6 +9,7 @@
 #include "core/GameServices.h"
 #include "core/LifeMgr.h"
 #include "core/SaveManager.h"
+#include "core/TeamsLink.h"
 #include "core/UIPopManager.h"
 
 namespace core::glory {
@@ -228,6 +229,14 @@ bool GrantGoldPass() {
     g.buyGoldPass = true;
     save.RequestSave();
     LifeMgr::UpdateMaxLife();
+    return true;
+}
+
+bool ConfirmGoldPass() {
+    if (!GrantGoldPass()) return false;
+    if (TeamsLink::UpdateGoldenPass) TeamsLink::UpdateGoldenPass(1);
+    if (TeamsLink::UserTeamId && TeamsLink::UserTeamId() != 0 && TeamsLink::CreateGiftOrder)
+        TeamsLink::CreateGiftOrder("glory_pass");
     return true;
 }
 

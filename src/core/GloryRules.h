@@ -101,6 +101,9 @@ inline const std::vector<RewardStep>& FirstFreeReward() {
 // The gold pass of the running season, once its purchase is confirmed: saved, lives cap 8.
 // False when it was bought already (nothing changes).
 bool GrantGoldPass();
+// GrantGoldPass for a purchase the store confirmed, then the backend is told: the profile's
+// gold-pass flag, and a gift order "glory_pass" for the team-mates when the player is in a team.
+bool ConfirmGoldPass();
 // Pays the coins owed from an ended season into the wallet in one save and answers them; 0
 // when nothing is owed.
 int PayOutPiggyBank();

@@ -8,6 +8,7 @@
 #include "events/BookPanel.h"
 #include "events/BoxReward.h"
 #include "events/Carnie.h"
+#include "events/GloryPass.h"
 #include "events/RewardIcon.h"
 #include "screens/MainControl.h"
 
@@ -56,6 +57,7 @@ void RegisterEventComponents(engine::ComponentRegistry& r) {
     r.Register<BookItem>("BookItem");
     r.Register<CaarnieRewardBtn>("CaarnieRewardBtn");
     r.Register<CarnieReward>("CarnieReward");
+    RegisterGloryComponents(r);
     screens::MainControl::PlayBookPoints = PlayBookPoints;
     screens::MainControl::CreateBookPanel = CreateBookPanel;
 }

@@ -14,14 +14,13 @@ TEST_F(TemplatesTest, EveryScreenTemplateOpensWithoutAnError) {
     const char* paths[] = {"UI/layer/LoadingLayer",    "guide/GuidePanel",
                            "guide/ShowText",           "guide/VideoLoad",
                            "UI/widgets/CoinBar",       "UI/widgets/MessageBox",
-                           "UI/common/ExampleScreen",  "UI/glorypass/GloryStart",
-                           "UI/glorypass/GloryFinish", "UI/glorypass/GloryPass",
+                           "UI/common/ExampleScreen",
                            "UI/pack/RemoveAds",        "UI/pack/CirclePack",
                            "UI/pack/TeamPack",         "UI/pack/GrandpaPack",
                            "UI/balloonrace/BalloonRaceStartLayer", "team/ChangeName"};
     // The shop, the daily reward, the welcome gift and the rating are the screens' own now
     // (tests/screens/Templates_test.cpp); the collection event's and the apple chests' screens
-    // the events' (tests/events).
+    // the events' (tests/events), as are the season pass's.
     for (const char* path : paths) {
         engine::Node* n = Instantiate(path);
         ASSERT_NE(n, nullptr) << path;
