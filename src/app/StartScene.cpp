@@ -8,6 +8,7 @@
 #include "core/BundleCache.h"
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
+#include "core/GloryRules.h"
 #include "core/SaveManager.h"
 #include "core/TeamsLink.h"
 #include "core/UIPopManager.h"
@@ -132,6 +133,7 @@ void StartScene::StartServices() {
     auto& e = engine::Engine::Current();
     platform::SdkBridge::Instance().InitSdks();
     core::UIPopManager::Instance().Init();
+    core::glory::CheckSeasonAtStart(SavedLevel(), core::Date::Now());
     e.scheduler.Start(this, EnterMainAsync());
     if (SavedLevel() > 20 && core::TeamsLink::ContinueNet) core::TeamsLink::ContinueNet();
     if (!core::GameGlobals::DebugMode) {

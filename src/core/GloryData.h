@@ -18,8 +18,10 @@ struct GloryData {
     std::optional<std::vector<int>> passFreeClaimList;
     std::optional<std::vector<int>> passGoldClaimList;
     int pigCoin = 0;  // coins in the piggy bank
-    int startMonth = 0;
+    int startMonth = 0;  // month (1 to 12) of the running season; 0 before the first
     bool isStart = false;
+    int startYear = 0;  // its year; 0 in saves from before the year was kept
+    int pigPayout = 0;  // piggy-bank coins of an ended season, owed until the pay-out pop-up
 
     static constexpr auto Fields() {
         return std::tuple{Field("passLv", &GloryData::passLv, kNotNegative<int>),
@@ -30,7 +32,9 @@ struct GloryData {
                           Field("passGoldClaimList", &GloryData::passGoldClaimList),
                           Field("pigCoin", &GloryData::pigCoin, kNotNegative<int>),
                           Field("startMonth", &GloryData::startMonth),
-                          Field("isStart", &GloryData::isStart)};
+                          Field("isStart", &GloryData::isStart),
+                          Field("startYear", &GloryData::startYear, kNotNegative<int>),
+                          Field("pigPayout", &GloryData::pigPayout, kNotNegative<int>)};
     }
 };
 

@@ -13,10 +13,6 @@
 
 namespace core {
 
-namespace {
-constexpr int kGoldPassMaxLives = 8;
-}
-
 void LifeMgr::Fields(engine::FieldBinder& b) {
     b("timeTxt", timeTxt);
     b("lifeTxt", lifeTxt);
@@ -43,7 +39,7 @@ std::string LifeMgr::UnlimitedText(int64_t secondsLeft) {
 }
 
 void LifeMgr::Start() {
-    if (SaveManager::Instance().GetGloryData().buyGoldPass) Max_Life = kGoldPassMaxLives;
+    UpdateMaxLife();
     InitLives();
     OnUpdateFreeLivesNum({});
     auto& center = EventCenter::Instance();
@@ -51,6 +47,10 @@ void LifeMgr::Start() {
     center.AddListener(events::OnUpdateFreeLivesNum, this, &LifeMgr::OnUpdateFreeLivesNum);
     started_ = true;
     StartTicking();
+}
+
+void LifeMgr::UpdateMaxLife() {
+    Max_Life = SaveManager::Instance().GetGloryData().buyGoldPass ? kGoldPassMaxLives : kBaseMaxLives;
 }
 
 void LifeMgr::OnEnable() {

@@ -4,8 +4,8 @@
 // received from team-mates. It runs the lives clocks (LivesClock.h) when it starts and every
 // second of unscaled time while it is shown, so lives come back only where a player sees them.
 //
-// Its static maximum is what the lives code reads: 5 at launch, raised to 8 by a widget that
-// starts once the season pass's gold track is bought, and never lowered during the run.
+// Its static maximum is what the lives code reads: 5 at launch, 8 while the season pass's gold
+// track is bought (set by the widget when it starts, by the purchase and by the season's end).
 // A map mounts the widget as the template UI/widgets/LifeBar.
 
 #include <any>
@@ -26,7 +26,11 @@ namespace core {
 class LifeMgr : public engine::Component {
 public:
     static constexpr const char* kTemplate = "UI/widgets/LifeBar";
-    static inline int Max_Life = 5;
+    static constexpr int kBaseMaxLives = 5;
+    static constexpr int kGoldPassMaxLives = 8;
+    static inline int Max_Life = kBaseMaxLives;
+    // Max_Life for the saved season: 8 with the gold pass, else 5. Lives above it are kept.
+    static void UpdateMaxLife();
 
     engine::Ref<engine::Text> timeTxt;  // "Full", the next life's countdown or unlimited time
     engine::Ref<engine::Text> lifeTxt;  // the lives counted

@@ -24,6 +24,13 @@ void StandInUpdateLevel(int) {
     GameLog::Log("UpdateLevel: this build has no backend client yet");
 }
 
+void StandInUpdateGoldenPass(int) {
+    GameLog::Log("UpdateGoldenPass: this build has no backend client yet");
+}
+void StandInCreateGiftOrder(const std::string&) {
+    GameLog::Log("CreateOrderInfo: this build has no backend client yet");
+}
+
 }  // namespace
 
 std::function<void()> TeamsLink::ContinueNet = StandInContinueNet;
@@ -31,6 +38,8 @@ std::function<std::string()> TeamsLink::UserGoogleId = StandInGoogleId;
 std::function<int()> TeamsLink::UserTeamId = StandInTeamId;
 std::function<int()> TeamsLink::CountUnusedHelps = StandInUnusedHelps;
 std::function<void(int)> TeamsLink::UpdateLevel = StandInUpdateLevel;
+std::function<void(int)> TeamsLink::UpdateGoldenPass = StandInUpdateGoldenPass;
+std::function<void(const std::string&)> TeamsLink::CreateGiftOrder = StandInCreateGiftOrder;
 
 void TeamsLink::UseStandIns() {
     ContinueNet = StandInContinueNet;
@@ -38,6 +47,8 @@ void TeamsLink::UseStandIns() {
     UserTeamId = StandInTeamId;
     CountUnusedHelps = StandInUnusedHelps;
     UpdateLevel = StandInUpdateLevel;
+    UpdateGoldenPass = StandInUpdateGoldenPass;
+    CreateGiftOrder = StandInCreateGiftOrder;
 }
 
 }  // namespace core

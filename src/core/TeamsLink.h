@@ -22,6 +22,10 @@ struct TeamsLink {
     static std::function<int()> CountUnusedHelps;
     // TeamManager::UpdateLevel: reports a won level to the backend; no answer is awaited.
     static std::function<void(int)> UpdateLevel;
+    // TeamManager::UpdateGoldenPass: the backend profile's gold-pass flag; no answer awaited.
+    static std::function<void(int)> UpdateGoldenPass;
+    // TeamManager::CreateOrderInfo(remark): a gift order the team-mates can claim.
+    static std::function<void(const std::string&)> CreateGiftOrder;
 
     // Puts the stand-ins back (tests that replaced a hook).
     static void UseStandIns();

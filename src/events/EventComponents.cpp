@@ -10,6 +10,7 @@
 #include "events/BookPanel.h"
 #include "events/BoxReward.h"
 #include "events/Carnie.h"
+#include "events/GloryPass.h"
 #include "events/RewardIcon.h"
 #include "screens/MainControl.h"
 
@@ -60,6 +61,7 @@ void RegisterEventComponents(engine::ComponentRegistry& r) {
     r.Register<CarnieReward>("CarnieReward");
     RegisterRaceComponents(r);
     RegisterOfferComponents(r);
+    RegisterGloryComponents(r);
     screens::MainControl::PlayBookPoints = PlayBookPoints;
     screens::MainControl::CreateBookPanel = CreateBookPanel;
 }

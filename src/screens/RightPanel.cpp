@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
+#include "core/GloryRules.h"
 #include "core/SaveManager.h"
 #include "core/UIPopManager.h"
 #include "engine/Engine.h"
@@ -39,25 +40,25 @@ void RightPanel::InitCircle() {
         return;
     }
     auto& glory = core::SaveManager::Instance().GetGloryData();
-    const int month = core::Date::Now().ToLocal().month;
     auto& pops = core::UIPopManager::Instance();
-    if (glory.startMonth == 0) {
-        core::GameLog::Log("glory pass first open!");
-        glory.isStart = true;
-        if (m_circleProgress) m_circleProgress->SetProgress(0);
-        pops.AddPopList(core::UIPopManager::PopupKind::GloryPassStart);
-        glory.startMonth = month;
-    } else if (glory.startMonth == month) {
-        core::GameGlobals::GloryPassOpened = true;
-        current_ = glory.passExp;
-        need_ = kDefaultNeed;  // the season table's need of passLv, once it ships
-        if (m_circleProgress)
-            m_circleProgress->SetProgress(static_cast<float>(current_) / static_cast<float>(need_));
-    } else {
-        core::GameLog::Log("glory pass finish!");
-        glory.startMonth = month;
-        pops.AddPopList(core::UIPopManager::PopupKind::GloryPassFinish);
-        if (button) button->SetActive(false);
+    switch (core::glory::CheckSeason(core::Date::Now())) {
+        case core::glory::Season::First:
+            if (m_circleProgress) m_circleProgress->SetProgress(0);
+            pops.AddPopList(core::UIPopManager::PopupKind::GloryPassStart);
+            break;
+        case core::glory::Season::Running:
+            core::GameGlobals::GloryPassOpened = true;
+            current_ = glory.passExp;
+            need_ = core::glory::NeedOf(glory);
+            if (m_circleProgress)
+                m_circleProgress->SetProgress(static_cast<float>(current_) / static_cast<float>(need_));
+            // A pay-out of the last season still owed (the app ended before its pop-up).
+            if (glory.pigPayout > 0) pops.AddPopList(core::UIPopManager::PopupKind::GloryPassFinish);
+            break;
+        case core::glory::Season::Finished:
+            pops.AddPopList(core::UIPopManager::PopupKind::GloryPassFinish);
+            if (button) button->SetActive(false);
+            break;
     }
 }
 

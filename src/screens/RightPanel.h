@@ -14,9 +14,6 @@ class RightPanel : public engine::Component {
 public:
     engine::Ref<core::CircleProgress> m_circleProgress;  // its parent is the pass button
 
-    // The need of a pass level until the season table comes with the season pass.
-    static constexpr int kDefaultNeed = 10;
-
     void InitCircle();
     void AddProgress(const std::any& = {});
 
@@ -31,7 +28,7 @@ protected:
 
 private:
     int current_ = 0;
-    int need_ = kDefaultNeed;
+    int need_ = 10;
 };
 
 }  // namespace screens

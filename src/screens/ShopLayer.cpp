@@ -10,6 +10,7 @@
 #include "core/GameConfig.h"
 #include "core/GameGlobals.h"
 #include "core/GameLog.h"
+#include "core/GloryRules.h"
 #include "core/LivesManager.h"
 #include "core/SaveManager.h"
 #include "core/UiTools.h"
@@ -205,6 +206,14 @@ int ShopLayer::GrantUnfinishedPurchases() {
     platform::Store& store = platform::Store::Current();
     int granted = 0;
     for (const platform::Purchase& p : store.Unfinished()) {
+        if (p.productId == core::glory::kGoldPassProduct) {
+            core::GameLog::Log("shop: granting the unfinished gold pass purchase " + p.token);
+            core::glory::ConfirmGoldPass();
+            store.FinishPurchase(p.token);
+            platform::AnalyticsFacade::TrackRevenue(core::glory::kGoldPassPrice);
+            ++granted;
+            continue;
+        }
         const core::RewardConfig* row = FindRow(p.productId);
         if (!row && GrantOtherPurchase && GrantOtherPurchase(p.productId)) {
             core::GameLog::Log("shop: granted the unfinished purchase " + p.token + " of " +

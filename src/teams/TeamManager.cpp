@@ -419,6 +419,10 @@ void Install() {
         return UserConfigStore::Instance().CountUnusedHelps();
     };
     core::TeamsLink::UpdateLevel = [](int level) { TeamManager::Instance().UpdateLevel(level); };
+    core::TeamsLink::UpdateGoldenPass = [](int flag) { TeamManager::Instance().UpdateGoldenPass(flag); };
+    core::TeamsLink::CreateGiftOrder = [](const std::string& remark) {
+        TeamManager::Instance().CreateOrderInfo(remark);
+    };
 }
 
 }  // namespace teams

@@ -273,7 +273,7 @@ TEST_F(LivesWidgetTest, UnlimitedLivesShowTheirTimeInsteadOfTheCountAndCloseWhen
     EXPECT_EQ(Shown(), "4") << "the counted clock runs again at once";
 }
 
-TEST_F(LivesWidgetTest, TheGoldTrackRaisesTheMaximumWhenTheWidgetStarts) {
+TEST_F(LivesWidgetTest, TheGoldTrackRaisesTheMaximumWhileItIsBought) {
     auto& save = SaveManager::Instance();
     save.GetGloryData().buyGoldPass = true;
     save.GetWalletData().energy = 5;
@@ -284,7 +284,8 @@ TEST_F(LivesWidgetTest, TheGoldTrackRaisesTheMaximumWhenTheWidgetStarts) {
     EXPECT_EQ(Lives(), 6);
     save.GetGloryData().buyGoldPass = false;
     Show();
-    EXPECT_EQ(LifeMgr::Max_Life, 8) << "never lowered during the run";
+    EXPECT_EQ(LifeMgr::Max_Life, 5) << "a season without the gold track has the base maximum";
+    EXPECT_EQ(Lives(), 6) << "lives above it are kept";
 }
 
 TEST_F(LivesWidgetTest, ALifeTakenOrGivenShowsAtOnce) {

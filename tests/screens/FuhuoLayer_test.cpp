@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "ScreensTest.h"
@@ -309,6 +311,13 @@ TEST_F(ScreensTest, TheContinuePriceAndTheExtraMovesBadgeFollowTheLevelsCounters
 }
 
 TEST_F(ScreensTest, FromThePassLevelTheContinueScreenOffersTheGoldPassWhichBuysAContinue) {
+    // The gold pass's offer is the events' screen; a plain one stands in for it here.
+    const auto res = dir / "res";
+    std::filesystem::create_directories(res / "UI/glorypass");
+    std::ofstream(res / "UI/glorypass/BuyPassLayer.json")
+        << R"({"name": "BuyPassLayer", "stretch": true, "components": [{"type": "BaseUI"}],
+              "children": [{"name": "bg", "size": [560, 720]}]})";
+    engine.AddResourceDir(res);
     const int passLevel = core::GameConfig::Instance().OpenGloryPass;
     ASSERT_TRUE(Start(kBoard, passLevel));
     LoseTheMoves();
