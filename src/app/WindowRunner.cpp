@@ -98,3 +98,8 @@ int RunWindow(engine::Engine& e, const AppOptions& options, std::istream* script
     e.audio = std::make_unique<engine::SilentAudio>();
     return 0;
 }
+
+extern "C" __attribute__((visibility("default"))) int match3_run_window(
+    engine::Engine* engine, const AppOptions* options, std::istream* script) {
+    return RunWindow(*engine, *options, script);
+}

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -10,8 +11,10 @@
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#ifdef MATCH3_WINDOW
 #include "app/WindowRunner.h"
+
+#ifdef MATCH3_WINDOW
+#include <dlfcn.h>
 #endif
 
 namespace {
@@ -28,6 +31,25 @@ void RunHeadless(engine::Engine& e, std::istream* script) {
     }
     RunScript(host, *script, std::cout);
 }
+
+#ifdef MATCH3_WINDOW
+// The window module beside the program; null, with `error` set, when it can't be loaded.
+RunWindowEntry LoadWindow(std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path module = (ec ? std::filesystem::path(".") : exe.parent_path()) /
+                                         kWindowModule;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        error = why ? why : module.string() + " can't be loaded";
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<RunWindowEntry>(dlsym(handle, kRunWindowSymbol));
+    if (!entry) error = module.string() + " has no " + kRunWindowSymbol;
+    return entry;
+}
+#endif
 
 }  // namespace
 
@@ -63,8 +85,15 @@ int main(int argc, char** argv) {
     }
     if (!options.headless) {
 #ifdef MATCH3_WINDOW
+        RunWindowEntry runWindow = LoadWindow(error);
+        if (!runWindow) {
+            std::fprintf(stderr, "match3: the window can't be loaded: %s; run with --headless\n",
+                         error.c_str());
+            StopGame();
+            return 2;
+        }
         // The window opens first, so that the game starts on the screen it will be shown on.
-        int rc = RunWindow(e, options, script.get());
+        int rc = runWindow(&e, &options, script.get());
         StopGame();
         return rc;
 #else

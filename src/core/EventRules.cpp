@@ -71,6 +71,10 @@ const BookConfigs* Table(const std::string& path) {
     return cached.table ? &*cached.table : nullptr;
 }
 
+void ForgetTables() {
+    Cache().clear();
+}
+
 const BookConfigs* RoundTable(BookTaskType theme) {
     return Table(theme == BookTaskType::drone ? kDroneConfigs : kBookConfigs);
 }

@@ -59,6 +59,8 @@ inline constexpr const char* kCarnieConfigs = "Configs/CarnieConfigs";
 // good a known kind. A table that fails is logged and answered with null.
 const BookConfigs* Table(const std::string& path);
 const BookConfigs* RoundTable(BookTaskType theme);
+// Forgets the tables read, so the next use reads them again (tests).
+void ForgetTables();
 // Why a ladder cannot be used (`minSteps` steps at least, `needsUsed`: needs above 0).
 std::optional<std::string> TableFault(const BookConfigs& table, size_t minSteps, bool needsUsed);
 

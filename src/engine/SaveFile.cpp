@@ -139,7 +139,14 @@ Loaded Load(const fs::path& p) {
         r.fault = "checksum mismatch";
         return r;
     }
-    json record = json::from_cbor(payload, payload + held, true, /*allow_exceptions=*/false);
+    json record;
+    try {
+        // Even without exceptions the reader throws on a size it cannot hold.
+        record = json::from_cbor(payload, payload + held, true, /*allow_exceptions=*/false);
+    } catch (const json::exception& e) {
+        r.fault = std::string("payload is not valid CBOR (") + e.what() + ")";
+        return r;
+    }
     if (record.is_discarded()) {
         r.fault = "payload is not valid CBOR";
         return r;

@@ -1,5 +1,7 @@
 #include "events/BookLayer.h"
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
 #include "core/GameGlobals.h"
 #include "core/SaveManager.h"
@@ -89,6 +91,7 @@ void BookItem::ShowTip() {
 void BookLayer::Fields(engine::FieldBinder& b) {
     BaseUI::Fields(b);
     b("m_content", m_content);
+    b("m_scroll", m_scroll);
     b("m_guangObj", m_guangObj);
     b("m_timeText", m_timeText);
     b("m_loadText", m_loadText);
@@ -132,6 +135,7 @@ void BookLayer::BuildStepList() {
     if (!content || !table_) return;
     const int level = core::SaveManager::Instance().GetBookData().level;
     const int steps = static_cast<int>(table_->list.size());
+    content->size.y = std::max(content->size.y, static_cast<float>(steps) * kRowHeight);
     for (int i = 0; i < steps; ++i) {
         const core::BookStep& step = table_->list[static_cast<size_t>(i)];
         engine::Node* row = E().Resources().Instantiate(kRowPath, content);
@@ -154,6 +158,17 @@ void BookLayer::BuildStepList() {
             }
         }
     }
+    if (m_scroll) {
+        const engine::Node* frame = m_scroll->viewport ? m_scroll->viewport.Get() : &m_scroll->node();
+        m_scroll->ScrollTo({0, CentredScroll(std::min(level, steps - 1), steps, frame->RectSize().y)});
+    }
+}
+
+float BookLayer::CentredScroll(int row, int rows, float view) {
+    const float range = static_cast<float>(rows) * kRowHeight - view;
+    if (range <= 0) return 1;
+    const float bottom = (static_cast<float>(row) + 0.5f) * kRowHeight - view / 2;
+    return std::clamp(bottom / range, 0.f, 1.f);
 }
 
 void BookLayer::UpdateCountdown() {

@@ -1,8 +1,9 @@
 #pragma once
 // The collection event's step list ("UI/book/BookTreasure2"): the round's steps from the
 // first (at the bottom) to the grand prize (at the top), each row with its number, its goods
-// or chest, a tick once filled and a lock while ahead; the current row glows. A tap on a row
-// shows its goods in a bubble (a chest's whole list) or what unlocks it.
+// or chest, a tick once filled and a lock while ahead; the current row glows. A ladder taller
+// than its frame scrolls and opens with the current row in the middle. A tap on a row shows
+// its goods in a bubble (a chest's whole list) or what unlocks it.
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace screens {
@@ -52,12 +54,16 @@ public:
     static constexpr float kRowHeight = 104;
 
     engine::NodeRef m_content;
+    engine::Ref<engine::ScrollView> m_scroll;  // scrolls m_content; may be absent
     engine::NodeRef m_guangObj;
     engine::Ref<engine::Text> m_timeText, m_loadText, m_titleText1, m_titleText2;
     engine::Ref<engine::Image> m_loadBar;
     engine::NodeRef m_infoBtn;
 
     void BuildStepList();
+    // The vertical scroll position (0 the bottom, 1 the top) that centres row `row` of `rows`
+    // in a frame `view` high; 1 when the whole ladder fits.
+    static float CentredScroll(int row, int rows, float view);
     void Fields(engine::FieldBinder& b) override;
 
 protected:

@@ -21,6 +21,7 @@ namespace platform {
 
 template <class R, class T>
 struct TallyField {
+    constexpr TallyField(const char* n, T R::*m) : name(n), member(m) {}
     const char* name;
     T R::*member;
 };

@@ -314,6 +314,29 @@ void BackendServer::Stop() {
     s.port = 0;
 }
 
+HttpResponse BackendServer::Answer(HttpRequest request) {
+    Impl& s = *impl_;
+    HttpResponse res;
+    if (s.http) {
+        res.status = 503;
+        res.body = Dump(Envelope(503, "the server is running", nullptr));
+        return res;
+    }
+    if (!s.writer) {
+        s.writer = BackendStore::Open(s.options.dbPath);
+        s.sharedReader = true;
+        s.readers.clear();
+        s.readers.resize(1);
+    }
+    if (!s.writer) {
+        res.status = 503;
+        res.body = Dump(Envelope(503, "no database", nullptr));
+        return res;
+    }
+    s.Handle(0, request, res);
+    return res;
+}
+
 bool BackendServer::Running() const {
     return impl_->http != nullptr;
 }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "server/HttpServer.h"
+
 namespace server {
 
 struct BackendOptions {
@@ -51,6 +53,12 @@ public:
     void Stop();
     bool Running() const;
     int Port() const;
+
+    // Serves one request in the calling thread as a worker would, without the network (the
+    // fuzz targets feed request bodies through it). Opens an in-memory or file database on
+    // first use when the server is not started; a 503 answer when it cannot. Not to be
+    // called while the server is running.
+    HttpResponse Answer(HttpRequest request);
 
 private:
     struct Impl;

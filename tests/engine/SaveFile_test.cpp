@@ -98,6 +98,14 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAsideAndTheBackupRead) {
         {"not CBOR",
          [](std::string s) { return s.substr(0, 8) + std::string("\x01\0\0\0\0\0\0\xff\xff", 9); },
          "CBOR"},
+        // A sound checksum over CBOR announcing a map of 0xBBBB... entries: the reader
+        // refuses it instead of throwing out of the game's first read.
+        {"impossible size",
+         [](std::string s) {
+             return s.substr(0, 8) + std::string("\x09\0\0\0\xeb\x84\x36\xca", 8) +
+                    std::string(9, '\xbb');
+         },
+         "CBOR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

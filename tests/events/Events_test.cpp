@@ -12,6 +12,7 @@
 #include "core/GameGlobals.h"
 #include "core/LivesManager.h"
 #include "core/RewardConfig.h"
+#include "events/BookLayer.h"
 #include "events/BookPanel.h"
 #include "events/BoxReward.h"
 #include "events/Carnie.h"
@@ -238,6 +239,78 @@ TEST_F(EventsTest, ACoinStepFliesItsCoinsToTheMapWithoutGrantingThemAgain) {
     EXPECT_EQ(flights, 1);
     EXPECT_EQ(flown, 50);
     EXPECT_EQ(Wallet().coin, coins) << "the coins were granted at the win";
+}
+
+// The step list of a ladder of `steps` steps (a test table), opened at step `level`.
+struct StepListTest : EventsTest {
+    engine::NodeRef layer;
+    BookLayer* list = nullptr;
+    ~StepListTest() override { core::events::ForgetTables(); }
+    void Open(int steps, int level) {
+        nlohmann::json rows = nlohmann::json::array();
+        for (int i = 0; i < steps; ++i)
+            rows.push_back({{"needs", 10 * (i + 1)}, {"list", {{{"type", 8}, {"num", 50}}}}, {"boxKind", 0}});
+        WriteTemplate("Configs/BookConfigs", {{"continueDay", 4}, {"list", rows}});
+        core::events::ForgetTables();
+        auto& book = core::SaveManager::Instance().GetBookData();
+        book.taskType = core::BookTaskType::book;
+        book.level = level;
+        book.isOpen = true;
+        book.endDate = core::Date::Now().AddSeconds(86400);
+        layer = Instantiate("UI/book/BookTreasure2");
+        Frames(2);
+        list = layer ? layer->GetComponent<BookLayer>() : nullptr;
+        ASSERT_TRUE(list && list->m_scroll && list->m_content);
+    }
+    // The frame's and a row's vertical extent on the canvas.
+    std::pair<float, float> Span(const engine::Node& n) const {
+        const engine::Vec2 half = n.RectSize() * 0.5f;
+        return {n.LocalToWorld({0, -half.y}).y, n.LocalToWorld({0, half.y}).y};
+    }
+    engine::Node* Row(int i) const { return list->m_content->Child(static_cast<size_t>(i)); }
+    bool Shown(int i) const {
+        auto [lo, hi] = Span(list->m_scroll->node());
+        auto [rlo, rhi] = Span(*Row(i));
+        return rlo >= lo - 0.5f && rhi <= hi + 0.5f;
+    }
+};
+
+TEST_F(StepListTest, ALongLadderOpensOnTheCurrentStepAndScrollsToBothEnds) {
+    Open(20, 16);
+    EXPECT_TRUE(Shown(16)) << "the current step is in the frame";
+    EXPECT_FALSE(Shown(0));
+    EXPECT_FALSE(Shown(8));
+    EXPECT_TRUE(list->m_guangObj->ActiveInHierarchy());
+    EXPECT_EQ(list->m_guangObj->Parent(), Row(16));
+    // A long drag down shows the grand prize at the top, one up the first step.
+    auto [lo, hi] = Span(list->m_scroll->node());
+    const engine::Vec2 mid{0, (lo + hi) / 2};
+    for (float dy : {-3000.f, 3000.f}) {
+        engine.events.PointerDown(0, mid);
+        for (int i = 1; i <= 10; ++i) {
+            engine.events.PointerMove(0, {mid.x, mid.y + dy * static_cast<float>(i) / 10});
+            Frames(1);
+        }
+        engine.events.PointerUp(0, {mid.x, mid.y + dy});
+        Frames(1);
+        EXPECT_TRUE(Shown(dy < 0 ? 19 : 0)) << dy;
+    }
+    EXPECT_EQ(ErrorsLogged(), 0);
+}
+
+TEST_F(StepListTest, TheEndsOfTheLadderAndAShortLadderStayInsideTheFrame) {
+    for (auto [steps, level, first, last] : std::vector<std::tuple<int, int, int, int>>{
+             {20, 0, 0, 0}, {20, 19, 19, 19}, {20, 25, 19, 19}, {6, 3, 0, 5}}) {
+        SCOPED_TRACE(::testing::Message() << steps << " steps at " << level);
+        Open(steps, level);
+        EXPECT_TRUE(Shown(first));
+        EXPECT_TRUE(Shown(last));
+        layer->Destroy();
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(BookLayer::CentredScroll(3, 6, 840), 1);
+    EXPECT_FLOAT_EQ(BookLayer::CentredScroll(0, 20, 840), 0);
+    EXPECT_FLOAT_EQ(BookLayer::CentredScroll(19, 20, 840), 1);
 }
 
 }  // namespace
