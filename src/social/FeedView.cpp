@@ -95,7 +95,7 @@ void MyTeamView::OnChangeTeamLogo(const std::any& logo) {
     if (const std::string* name = std::any_cast<std::string>(&logo)) ShowLogo(*name);
 }
 
-void MyTeamView::Leave() {
+void MyTeamView::Leave(bool removed) {
     poll_.Cancel();
     feed_.removed = true;
     UserConfigStore& store = UserConfigStore::Instance();
@@ -105,6 +105,7 @@ void MyTeamView::Leave() {
     store.Save();
     core::EventCenter::Instance().Dispatch(core::events::team_message_tip, 0);
     node().Destroy();
+    if (PageHooks.teamLeft) PageHooks.teamLeft(removed);
 }
 
 void MyTeamView::OnTeamInfo(const std::string& text) {
@@ -114,7 +115,7 @@ void MyTeamView::OnTeamInfo(const std::string& text) {
     if (answer->data.is_null() || answer->data.empty()) {
         core::GameLog::Log("team feed: team " + std::to_string(teamId_) + " is gone");
         DropLoading();
-        return Leave();
+        return Leave(false);
     }
     auto team = teams::ReadRecord<MyTeam::TeamData>(answer->data, "team info");
     if (!team) return;
@@ -162,7 +163,7 @@ void MyTeamView::OnUserInfo(const std::string& text) {
         return;
     }
     core::GameLog::Log("team feed: the player is no longer in team " + std::to_string(teamId_));
-    Leave();
+    Leave(true);
 }
 
 void MyTeamView::OnChatList(const std::string& text) {

@@ -76,7 +76,7 @@ private:
     void ScrollToBottom();
     void ShowLogo(const std::string& name);
     // Out of the team (gone, or the player removed): the profile's team cleared, the view gone.
-    void Leave();
+    void Leave(bool removed);
     void DropLoading();
 
     teams::TeamFeed feed_;

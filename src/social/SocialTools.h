@@ -24,6 +24,8 @@ struct TeamPageHooks {
     std::function<void(const std::string& text)> showTip;
     std::function<void()> openMyTeamInfo;
     std::function<void(engine::Node* row, int teamId, bool up)> showTeamBubble;
+    // The feed closed itself: the team is gone (false) or the player was taken out (true).
+    std::function<void(bool removed)> teamLeft;
 };
 inline TeamPageHooks PageHooks;
 

@@ -9,6 +9,7 @@
 #include "social/FeedRows.h"
 #include "social/FreeLives.h"
 #include "social/RankingViews.h"
+#include "social/SocialTools.h"
 #include "teams/LifeRequests.h"
 
 namespace social::test {
@@ -136,6 +137,37 @@ TEST_F(FeedViewTest, AHelpGoesOutOnceWhileItsRequestIsOutAndGivesFiveCoins) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(unread, 0) << "helped: nothing waits";
     core::EventCenter::Instance().RemoveListener(core::events::team_message_tip, this, "t");
+}
+
+TEST_F(FeedViewTest, AKickedPlayersFeedClosesItselfAndClearsTheTeamFromTheProfile) {
+    // A team-mate founds the team and the player joins it.
+    Mate leader = LogInMate("leader");
+    teamId = leader.Post("/app/team/save", {{"teamName", "Owls"}, {"teamType", "Open"}})
+                 ["data"]["id"];
+    ASSERT_GT(teamId, 0);
+    bool joined = false;
+    TeamManager::Instance().UserJoinTeam({teamId}, [&](const std::string&) { joined = true; }, {});
+    ASSERT_TRUE(RunUntil([&] { return joined; }));
+    RefreshProfile();
+    ASSERT_EQ(UserConfigStore::Instance().GetUserInfo().teamId, teamId);
+    std::optional<bool> left;
+    PageHooks.teamLeft = [&](bool removed) { left = removed; };
+
+    MyTeamView* view = Open();
+    ASSERT_TRUE(view);
+    engine::NodeRef ref(&view->node());
+    const int me = UserConfigStore::Instance().GetUserInfo().id;
+    EXPECT_EQ(leader.Post("/app/team/kick_out", {{"kickOutUserId", me}})["code"], 200);
+    Play(10.5);
+    ASSERT_TRUE(Settle());
+    Frames(2);
+    EXPECT_FALSE(ref.Alive()) << "the next poll found the player out of the team";
+    EXPECT_EQ(UserConfigStore::Instance().GetUserInfo().teamId, 0);
+    EXPECT_EQ(left, std::optional<bool>(true));
+    const size_t polls = chatPolls.size();
+    Play(20);
+    EXPECT_EQ(chatPolls.size(), polls) << "and polls no more";
+    PageHooks = {};
 }
 
 TEST_F(FeedViewTest, AClaimedLifeIsInTheSaveOnceEvenWhenThePopUpGoesAtOnce) {

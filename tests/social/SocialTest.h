@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "server/BackendServer.h"
 #include "social/SocialComponents.h"
+#include "social/SocialTools.h"
 #include "screens/ScreenComponents.h"
 #include "teams/TeamManager.h"
 #include "teams/UserConfigStore.h"
@@ -63,6 +64,7 @@ struct SocialTest : core::test::ScreenTest {
         teams::TeamManager::DefaultBaseUrl.clear();
         teams::TeamManager::RequestHooks = {};
         teams::TeamManager::NetworkFailedToast = {};
+        PageHooks = {};
         platform::Platform::ResetForTests();
     }
     std::string Url() const {
