@@ -24,6 +24,7 @@
 #include "screens/MainControl.h"
 #include "screens/ScreenComponents.h"
 #include "server/BackendServer.h"
+#include "social/SocialComponents.h"
 #include "specials/SpecialPieces.h"
 #include "teams/TeamManager.h"
 
@@ -42,6 +43,7 @@ void RegisterGame(engine::Engine& e) {
     screens::LevelScreens::Install();
     screens::MainControl::InstallLevelRefusedToast();
     events::RegisterEventComponents(e.components);
+    social::RegisterSocialComponents(e.components);
 
     e.scenes.Register("StartScene",
                       [](engine::Scene& s) { BuildSceneFromTemplate(s, "UI/scene/StartScene"); });

@@ -1,0 +1,272 @@
+#include "social/FeedView.h"
+
+#include "SocialTest.h"
+#include "core/EventCenter.h"
+#include "core/EventNames.h"
+#include "core/LifeMgr.h"
+#include "core/LivesManager.h"
+#include "core/SaveManager.h"
+#include "social/FeedRows.h"
+#include "social/FreeLives.h"
+#include "social/RankingViews.h"
+#include "social/SocialTools.h"
+#include "teams/LifeRequests.h"
+
+namespace social::test {
+namespace {
+
+using teams::FeedKind;
+using teams::TeamManager;
+using teams::UserConfigStore;
+
+struct FeedViewTest : SocialTest {
+    int teamId = 0;
+    std::map<std::string, int> sent;
+    std::vector<double> chatPolls;
+    FeedViewTest() {
+        TeamManager::RequestHooks.sent = [this](const std::string& path) {
+            const std::string p = path.substr(0, path.find('?'));
+            ++sent[p.ends_with("/help") ? "help" : p];
+            if (p.starts_with("/app/chat/list")) chatPolls.push_back(engine.time.Now());
+        };
+    }
+    void Team() { teamId = FoundTeam(); }
+    Mate JoinedMate(const std::string& device) {
+        Mate m = LogInMate(device);
+        EXPECT_EQ(m.Post("/app/user/team/save", {{"teamId", teamId}})["code"], 200);
+        return m;
+    }
+    MyTeamView* Open() {
+        engine::Node* n = Instantiate(MyTeamView::kPath);
+        EXPECT_NE(n, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return !chatPolls.empty(); }));
+        EXPECT_TRUE(Settle());
+        return n ? n->GetComponent<MyTeamView>() : nullptr;
+    }
+};
+
+TEST_F(FeedViewTest, ThePollRunsEveryTenSecondsWhileTheFeedIsOpenAndStopsWhenItCloses) {
+    Team();
+    Mate mate = JoinedMate("mate-1");
+    const int chat = mate.Post("/app/chat/save", {{"teamId", teamId}, {"userId", mate.id},
+                                                  {"descn", "hello"}})["data"]["id"];
+    MyTeamView* view = Open();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(chatPolls.size(), 1u);
+    EXPECT_NE(view->LineOf(FeedKind::Chat, chat), nullptr) << "the mate's chat has its line";
+
+    const double first = chatPolls[0];
+    while (engine.time.Now() < first + 9.9)
+        engine.Frame(kFrame);
+    EXPECT_EQ(chatPolls.size(), 1u) << "not before 10 s";
+    while (engine.time.Now() < first + 10.1)
+        engine.Frame(kFrame);
+    ASSERT_EQ(chatPolls.size(), 2u);
+    EXPECT_NEAR(chatPolls[1] - first, 10, 2 * kFrame);
+    EXPECT_EQ(sent["/app/user/info/me"], 3) << "the founding's, then one a cycle";
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(view->Feed().chatById.size(), 1u) << "the second cycle added nothing";
+
+    view->node().Destroy();
+    Play(35);
+    EXPECT_EQ(chatPolls.size(), 2u) << "a closed feed polls no more";
+}
+
+TEST_F(FeedViewTest, AFailedChatSendKeepsTheTypedTextAndGivesTheButtonBack) {
+    Team();
+    MyTeamView* view = Open();
+    ASSERT_TRUE(view && view->m_chatInput && view->m_messageBtn);
+    view->m_chatInput->SetText("Hello team");
+
+    TeamManager::Instance().baseUrl = "http://127.0.0.1:1/social_app";  // nothing listens
+    ASSERT_TRUE(engine.events.ClickNode(&view->m_messageBtn->node()));
+    EXPECT_TRUE(view->Sending());
+    EXPECT_FALSE(view->m_messageBtn->interactable) << "one send at a time";
+    ASSERT_TRUE(RunUntil([&] { return !view->Sending(); }));
+    EXPECT_EQ(view->m_chatInput->GetText(), "Hello team") << "the message is not lost";
+    EXPECT_TRUE(view->m_messageBtn->interactable);
+    EXPECT_EQ(toasts, 1);
+    EXPECT_TRUE(view->Feed().chatById.empty());
+
+    TeamManager::Instance().baseUrl.clear();
+    ASSERT_TRUE(engine.events.ClickNode(&view->m_messageBtn->node()));
+    ASSERT_TRUE(RunUntil([&] { return !view->Sending(); }));
+    ASSERT_EQ(view->Feed().chatById.size(), 1u);
+    const int id = view->Feed().chatById.begin()->first;
+    EXPECT_NE(view->LineOf(FeedKind::Chat, id), nullptr);
+    EXPECT_EQ(view->m_chatInput->GetText(), "") << "sent: the input is cleared";
+
+    // The poll lists the same chat: still one line.
+    Play(10.5);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(view->Feed().chatById.size(), 1u);
+    EXPECT_EQ(view->m_content->ChildCount(), 1u);
+}
+
+TEST_F(FeedViewTest, AHelpGoesOutOnceWhileItsRequestIsOutAndGivesFiveCoins) {
+    Team();
+    Mate mate = JoinedMate("mate-1");
+    const int request = mate.Post("/app/lives/save", {{"teamId", teamId}, {"userId", mate.id}})
+                            ["data"]["id"];
+    int unread = -1;
+    core::EventCenter::Instance().AddListener(core::events::team_message_tip, this, "t",
+                                              [&](const std::any& a) { unread = std::any_cast<int>(a); });
+    MyTeamView* view = Open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(unread, 1) << "the mate's request waits for the player";
+    engine::Node* line = view->LineOf(FeedKind::Lives, request);
+    ASSERT_TRUE(line);
+    auto* ask = line->GetComponent<AskItem>();
+    ASSERT_TRUE(ask && ask->m_helpBtn);
+    auto& wallet = core::SaveManager::Instance().GetWalletData();
+    const int coins = wallet.coin;
+
+    ASSERT_TRUE(engine.events.ClickNode(&ask->m_helpBtn->node()));
+    ask->OnClickHelp();                                        // a second tap
+    ask->InitData(view->Feed().latestLives.at(request));      // a poll meanwhile
+    EXPECT_FALSE(ask->m_helpBtn->interactable);
+    ask->OnClickHelp();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(sent["help"], 1);
+    EXPECT_EQ(wallet.coin, coins + 5);
+    EXPECT_EQ(ask->m_helpText->text, "1/5");
+    EXPECT_TRUE(UserConfigStore::Instance().HasHelped(request));
+    ask->OnClickHelp();
+    EXPECT_EQ(sent["help"], 1) << "helped: never again";
+    Play(10.5);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(unread, 0) << "helped: nothing waits";
+    core::EventCenter::Instance().RemoveListener(core::events::team_message_tip, this, "t");
+}
+
+TEST_F(FeedViewTest, AKickedPlayersFeedClosesItselfAndClearsTheTeamFromTheProfile) {
+    // A team-mate founds the team and the player joins it.
+    Mate leader = LogInMate("leader");
+    teamId = leader.Post("/app/team/save", {{"teamName", "Owls"}, {"teamType", "Open"}})
+                 ["data"]["id"];
+    ASSERT_GT(teamId, 0);
+    bool joined = false;
+    TeamManager::Instance().UserJoinTeam({teamId}, [&](const std::string&) { joined = true; }, {});
+    ASSERT_TRUE(RunUntil([&] { return joined; }));
+    RefreshProfile();
+    ASSERT_EQ(UserConfigStore::Instance().GetUserInfo().teamId, teamId);
+    std::optional<bool> left;
+    PageHooks.teamLeft = [&](bool removed) { left = removed; };
+
+    MyTeamView* view = Open();
+    ASSERT_TRUE(view);
+    engine::NodeRef ref(&view->node());
+    const int me = UserConfigStore::Instance().GetUserInfo().id;
+    EXPECT_EQ(leader.Post("/app/team/kick_out", {{"kickOutUserId", me}})["code"], 200);
+    Play(10.5);
+    ASSERT_TRUE(Settle());
+    Frames(2);
+    EXPECT_FALSE(ref.Alive()) << "the next poll found the player out of the team";
+    EXPECT_EQ(UserConfigStore::Instance().GetUserInfo().teamId, 0);
+    EXPECT_EQ(left, std::optional<bool>(true));
+    const size_t polls = chatPolls.size();
+    Play(20);
+    EXPECT_EQ(chatPolls.size(), polls) << "and polls no more";
+    PageHooks = {};
+}
+
+TEST_F(FeedViewTest, AClaimedLifeIsInTheSaveOnceEvenWhenThePopUpGoesAtOnce) {
+    auto& store = UserConfigStore::Instance();
+    teams::MyTeam::HelpInfo a, b;
+    a.id = 1, a.userName = "Bo";
+    b.id = 2, b.userName = "Cy";
+    store.GetConfig().helpInfoList = std::vector{a, b};
+    store.Save();
+    auto& wallet = core::SaveManager::Instance().GetWalletData();
+    wallet.energy = 2;
+
+    engine::Node* popup = Instantiate(FreeLives::kPath);
+    ASSERT_TRUE(popup);
+    Frames(2);
+    auto* lives = popup->GetComponent<FreeLives>();
+    EXPECT_EQ(lives->m_totalText->text, "2");
+    auto* row = lives->m_content->Child(0)->GetComponent<LiveItem>();
+    ASSERT_TRUE(row && row->m_addBtn);
+    row->OnAddLivesEvent();
+    row->OnAddLivesEvent();  // a double tap
+    popup->Destroy();
+    Play(2);
+    EXPECT_EQ(wallet.energy, 3);
+    EXPECT_EQ(store.CountUnusedHelps(), 1);
+
+    popup = Instantiate(FreeLives::kPath);
+    Frames(2);
+    lives = popup->GetComponent<FreeLives>();
+    EXPECT_EQ(lives->m_totalText->text, "1");
+    wallet.energy = core::LifeMgr::Max_Life;
+    lives->m_content->Child(0)->GetComponent<LiveItem>()->OnAddLivesEvent();
+    EXPECT_EQ(store.CountUnusedHelps(), 1) << "full lives: it waits";
+    wallet.energy = 4;
+    lives->m_content->Child(0)->GetComponent<LiveItem>()->OnAddLivesEvent();
+    Frames(2);
+    EXPECT_EQ(wallet.energy, 5);
+    EXPECT_TRUE(lives->m_frame->ActiveSelf()) << "the last one claimed: the empty panel";
+    EXPECT_EQ(lives->m_totalText->text, "0");
+}
+
+TEST_F(FeedViewTest, RankingsShowMedalsPlacesAndTheOwnRowsAmongTies) {
+    Team();
+    // Levels: two mates tied at 40 above the player's 30, one at 10 and one without a team.
+    auto level = [](Mate& m, int l) { m.Post("/app/user/update/level", {{"level", l}}); };
+    Mate a = JoinedMate("a"), b = JoinedMate("b"), c = LogInMate("c");
+    level(a, 40), level(b, 40), level(c, 10);
+    bool done = false;
+    TeamManager::Instance().UpdateLevel(30);
+    TeamManager::Instance().GetUserInfo([&](const std::string&) { done = true; }, {});
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+
+    core::GameGlobals::CurrentLevel = 22;
+    engine::Node* page = Instantiate("team/RankingPage");
+    Frames(2);
+    EXPECT_TRUE(page->Find("soon")->ActiveSelf()) << "closed at level 22";
+    EXPECT_EQ(Comp<BoardTopBg>(page, "")->playersPanel.Get(), nullptr) << "nothing fetched";
+    page->Destroy();
+    Frames(1);
+
+    core::GameGlobals::CurrentLevel = 23;
+    page = Instantiate("team/RankingPage");
+    Frames(2);
+    ASSERT_TRUE(Settle());
+    Frames(2);
+    auto* top = Comp<BoardTopBg>(page, "");
+    auto* players = top->playersPanel->GetComponent<PlayersPanel>();
+    ASSERT_EQ(players->RowCount(), 4u);
+    auto row = [&](RankingPanel* p, int i) {
+        return p->m_content->Child(static_cast<size_t>(i))->GetComponent<RankRow>();
+    };
+    auto* p0 = static_cast<PlayerItem*>(row(players, 0));
+    auto* p2 = static_cast<PlayerItem*>(row(players, 2));
+    auto* p3 = static_cast<PlayerItem*>(row(players, 3));
+    EXPECT_EQ(p0->playerInfo.id, a.id) << "ties keep the backend's order: who came first";
+    EXPECT_EQ(static_cast<PlayerItem*>(row(players, 1))->playerInfo.id, b.id);
+    EXPECT_TRUE(p0->m_rankImage->node().ActiveSelf());
+    EXPECT_EQ(p0->m_rankImage->sprite, "ui/medal_1");
+    EXPECT_FALSE(p0->m_rankText->node().ActiveSelf());
+    EXPECT_TRUE(p2->Own()) << "the player at 30";
+    EXPECT_FALSE(p0->Own());
+    EXPECT_EQ(p2->m_rankImage->sprite, "ui/medal_3");
+    EXPECT_FALSE(p3->m_rankImage->node().ActiveSelf());
+    EXPECT_EQ(p3->m_rankText->text, "4");
+    EXPECT_FALSE(p3->m_teamText->node().ActiveSelf()) << "no team: no team name";
+    EXPECT_FALSE(p3->m_button->interactable);
+
+    ASSERT_TRUE(engine.events.ClickNode(&top->m_teamsBtn->node()));
+    Frames(2);
+    ASSERT_TRUE(Settle());
+    Frames(2);
+    auto* teamsPanel = top->teamsPanel->GetComponent<TeamsPanel>();
+    EXPECT_FALSE(top->playersPanel->ActiveSelf());
+    ASSERT_EQ(teamsPanel->RowCount(), 1u);
+    auto* t0 = static_cast<BoardTeamItem*>(row(teamsPanel, 0));
+    EXPECT_TRUE(t0->Own());
+    EXPECT_EQ(t0->m_capacityText->text, "3/50");
+    EXPECT_EQ(t0->m_scoreText->text, "110");
+}
+
+}  // namespace
+}  // namespace social::test
