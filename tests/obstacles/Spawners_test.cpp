@@ -259,23 +259,26 @@ TEST_F(SpawnersTest, TheBubbleGunsHeadsEatTheirPathTurnAtCornersAndMeetForGoal49
                 {{49, 2}}));
     ASSERT_TRUE(gc);
     engine::Ref<level::Obstacle> left(Obs(0, 0)), right(Obs(3, 0));
+    // Passes without a fill: a piece falling in may match beside a head and move it on.
+    auto pass = [this](int x, int y) {
+        specials::MarkAvail(*gc, x, y);
+        specials::DoClear(*gc, false);
+    };
     // A blast on a body does nothing.
-    BlastAndSettle({{1, 0}});
+    pass(1, 0);
     EXPECT_TRUE(Obs(1, 0) && Obs(1, 0) != left.Get());
-    // Each pass is looked at before its fill: a piece falling in may match beside a head and
-    // move it on.
-    specials::MarkAvail(*gc, 0, 0);
-    specials::DoClear(*gc, false);
+    pass(0, 0);
     EXPECT_EQ(Obs(1, 0), left.Get()) << "one step a pass";
     EXPECT_FALSE(Obs(0, 0));
     EXPECT_EQ(Left(49), 2);
-    Blast({{3, 0}});
+    pass(3, 0);
     EXPECT_EQ(Left(49), 0);
     for (int x = 0; x < 4; ++x)
         EXPECT_FALSE(Obs(x, 0)) << "cell " << x;
+    ASSERT_TRUE(left && right);
+    EXPECT_TRUE(left->m_closing && right->m_closing);
+    specials::DoClear(*gc, true);
     ASSERT_TRUE(RunUntilStill());
-    ASSERT_TRUE(left);
-    EXPECT_TRUE(left->m_closing);
     // The freed cells took pieces.
     for (int x = 0; x < 4; ++x)
         EXPECT_TRUE(At(x, 0)) << "cell " << x;
@@ -311,20 +314,31 @@ TEST_F(SpawnersTest, APopcornMachineThrowsTwoBagsWhoseBurstsThrowItems) {
     ASSERT_TRUE(gc);
     engine::Ref<level::Obstacle> machine(Obs(1, 4));
     ASSERT_TRUE(machine && machine->m_bigObj);
-    // Two cells of the block in one pass cost one level.
-    BlastAndSettle({{1, 4}, {2, 3}});
+    // Two cells of the block in one pass cost one level. Its passes go without a fill: a
+    // cascade beside it would take levels too.
+    specials::MarkAvail(*gc, 1, 4);
+    specials::MarkAvail(*gc, 2, 3);
+    specials::DoClear(*gc, false);
     EXPECT_EQ(machine->m_level, 3);
-    for (int hit = 0; hit < 3; ++hit)
-        BlastAndSettle({{2, 4}});
-    EXPECT_FALSE(machine);
+    for (int hit = 0; hit < 3; ++hit) {
+        specials::MarkAvail(*gc, 2, 4);
+        specials::DoClear(*gc, false);
+    }
+    EXPECT_FALSE(Obs(1, 4));
     EXPECT_EQ(Left(40), 4) << "the machine feeds no goal";
+    // The bags, as the second lands.
     std::vector<level::Obstacle*> bags;
-    for (int x = 0; x < 6; ++x)
-        for (int y = 0; y < 6; ++y)
-            if (level::Obstacle* o = Obs(x, y); o && o->m_kind == 11 && o->m_type != 3 &&
-                                                std::find(bags.begin(), bags.end(), o) == bags.end())
-                bags.push_back(o);
-    ASSERT_EQ(bags.size(), 2u);
+    auto findBags = [this, &bags] {
+        bags.clear();
+        for (int x = 0; x < 6; ++x)
+            for (int y = 0; y < 6; ++y)
+                if (level::Obstacle* o = Obs(x, y);
+                    o && o->m_kind == 11 && o->m_type != 3 &&
+                    std::find(bags.begin(), bags.end(), o) == bags.end())
+                    bags.push_back(o);
+        return bags.size() == 2;
+    };
+    ASSERT_GE(RunUntil(findBags, 2), 0);
     for (level::Obstacle* bag : bags) {
         EXPECT_EQ(bag->m_level, 2);
         if (bag->m_type == 1) {
