@@ -145,10 +145,6 @@ void ClearObstacle(GameControl& gc, int x, int y) {
     gc.HitState_Arr[x][y] = GameControl::_Available_;
 }
 
-void ClearBigObstacle(GameControl& gc, int x, int y) {
-    if (!gc.OnBoard(x, y)) return;
-    gc.HitState_Arr[x][y] = GameControl::_Available_;
-}
 
 void ShrinkAway(Obstacle& o, float seconds) {
     engine::NodeRef view(&o.node());
