@@ -10,7 +10,8 @@ are computed from the board codes the way the loader checks them.
 
 A level may also name creator keys that bring kinds in ("spawns": (key, weight)), setup
 rules on its top cells ("setup": (x, y, rule, count)), cages ("cages": (x, y, hits)), exit
-cells ("exits") and jelly ducks ("ducks", by their top-left cell).
+cells ("exits"), jelly ducks ("ducks", by their top-left cell), big obstacles ("big": (kind,
+x, y) by the top-left cell) and missiles ("missiles": (x, y, colour, direction, count)).
 
 Obstacles are drawn in more pictures of the board's size: "obstacles" with the letters of
 OBSTACLES, "cups" and "ice" with a digit per cell for its cupboard or ice group, "covers" with
@@ -161,6 +162,10 @@ def build(design):
         layers["objTp"].append(obj(0, 2, 0, "", x, y))
     for (x, y) in design.get("ducks", []):
         layers["objBigObstacles"].append(obj(10, 0, 0, "", x, y))
+    for (kind, x, y) in design.get("big", []):
+        layers["objBigObstacles"].append(obj(kind, 0, 0, "", x, y))
+    for (x, y, colour, direction, count) in design.get("missiles", []):
+        layers["objObstacles"].append(obj(7, colour, direction, str(count), x, y))
     targets = [{"type": t, "num": n} for t, n in design["goals"]]
     colours = design.get("colours", 5)
     creators = [{"k": k, "v": 1} for k in range(1, colours + 1)]
@@ -189,8 +194,9 @@ def dump(data):
 from levels_1_20 import LEVELS as FIRST_LEVELS  # noqa: E402  (the designs, one entry per level)
 from levels_21_60 import LEVELS  # noqa: E402
 from levels_61_80 import LEVELS as LEVELS_61_80  # noqa: E402
+from levels_96_110 import LEVELS as LEVELS_96_110  # noqa: E402
 
-LEVELS = {**FIRST_LEVELS, **LEVELS, **LEVELS_61_80}
+LEVELS = {**FIRST_LEVELS, **LEVELS, **LEVELS_61_80, **LEVELS_96_110}
 
 
 def main():

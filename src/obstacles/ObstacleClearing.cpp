@@ -7,14 +7,10 @@
 #include "engine/Tween.h"
 #include "level/GameControl.h"
 #include "level/Obstacle.h"
-#include "obstacles/AlienObs.h"
-#include "obstacles/CactusObs.h"
 #include "obstacles/CellEffects.h"
 #include "obstacles/Covers.h"
 #include "obstacles/GroundClearing.h"
-#include "obstacles/LampObs.h"
 #include "obstacles/LittleObstacle.h"
-#include "obstacles/RefrigeratorObs.h"
 #include "obstacles/RulerClearing.h"
 #include "obstacles/Spawners.h"
 #include "obstacles/BubbleGunObs.h"
@@ -115,14 +111,6 @@ constexpr KindClear kKindClears[] = {
     {11, ClearPopcorn}, {12, ClearCoffeeMachine}, {13, ClearBubbleGun},
 };
 
-// The big kinds that act on the board or between moves, each in its own file.
-void ClearActingBigKind(GameControl& gc, Obstacle& o, int x, int y) {
-    if (auto* lamp = dynamic_cast<LampObs*>(&o)) ClearLamp(gc, *lamp, x, y);
-    if (auto* fridge = dynamic_cast<RefrigeratorObs*>(&o)) ClearRefrigerator(gc, *fridge, x, y);
-    if (auto* cactus = dynamic_cast<CactusObs*>(&o)) ClearCactus(gc, *cactus, x, y);
-    if (auto* alien = dynamic_cast<AlienObs*>(&o)) ClearAlien(gc, *alien, x, y);
-}
-
 std::string ColourEffect(const char* base, const char* plain, int colour) {
     if (colour < 1 || colour > 5) return plain;
     return std::string(base) + kColourWords[static_cast<size_t>(colour - 1)];
@@ -165,14 +153,6 @@ void ClearObstacle(GameControl& gc, int x, int y) {
     gc.HitState_Arr[x][y] = GameControl::_Available_;
 }
 
-void ClearBigObstacle(GameControl& gc, int x, int y) {
-    if (!gc.OnBoard(x, y)) return;
-    if (Obstacle* o = gc.Obstacle_Arr[x][y].Get(); o && o->m_bigObj) {
-        if (o->m_kind == 8) ClearPopcornMachine(gc, *o, x, y);
-        ClearActingBigKind(gc, *o, x, y);
-    }
-    gc.HitState_Arr[x][y] = GameControl::_Available_;
-}
 
 void ShrinkAway(Obstacle& o, float seconds) {
     engine::NodeRef view(&o.node());

@@ -21,9 +21,7 @@ void DoObstacle(level::GameControl& gc);
 // One hit on the cell's small obstacle; the cell's hit state is 1 afterwards. Nothing at all
 // (the state untouched) when the cell has no obstacle.
 void ClearObstacle(level::GameControl& gc, int x, int y);
-// One hit on the big obstacle covering the cell: the lamp, the refrigerator, the cactus and
-// the alien take it by their own rules; the other big kinds' damage is not built yet.
-void ClearBigObstacle(level::GameControl& gc, int x, int y);
+// (The big obstacles' hits are BigClearing.h's.)
 
 // The obstacle's view shrinks to nothing in `seconds` and is destroyed; which cells it leaves
 // is the caller's.

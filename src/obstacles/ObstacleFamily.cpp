@@ -6,6 +6,7 @@
 #include "level/GameControl.h"
 #include "obstacles/AlienObs.h"
 #include "obstacles/BasketBallObs.h"
+#include "obstacles/BigClearing.h"
 #include "obstacles/BookCabinetObs.h"
 #include "obstacles/BubbleGunObs.h"
 #include "obstacles/CactusObs.h"
@@ -23,6 +24,7 @@
 #include "obstacles/LittleObstacle.h"
 #include "obstacles/MacaroonObs.h"
 #include "obstacles/MagicBox.h"
+#include "obstacles/MissileClearing.h"
 #include "obstacles/ObstacleClearing.h"
 #include "obstacles/ObstaclePlacement.h"
 #include "obstacles/PopcornBag.h"
@@ -110,6 +112,19 @@ void ObstacleFamily::CandyVanAction(level::GameControl& gc, int x, int y) {
 }
 void ObstacleFamily::JamBgAction(level::GameControl& gc, int x, int y) {
     obstacles::JamBgAction(gc, x, y);
+}
+
+engine::Routine ObstacleFamily::MissileClearUp(level::GameControl& gc, int x, int y) {
+    return obstacles::MissileClearUp(&gc, x, y);
+}
+engine::Routine ObstacleFamily::MissileClearDown(level::GameControl& gc, int x, int y) {
+    return obstacles::MissileClearDown(&gc, x, y);
+}
+engine::Routine ObstacleFamily::MissileClearRight(level::GameControl& gc, int x, int y) {
+    return obstacles::MissileClearRight(&gc, x, y);
+}
+engine::Routine ObstacleFamily::MissileClearLeft(level::GameControl& gc, int x, int y) {
+    return obstacles::MissileClearLeft(&gc, x, y);
 }
 
 }  // namespace obstacles

@@ -34,6 +34,12 @@ public:
     void ClearBigObstacle(level::GameControl& gc, int x, int y) override;
     void CandyVanAction(level::GameControl& gc, int x, int y) override;
     void JamBgAction(level::GameControl& gc, int x, int y) override;
+
+    // A fired missile's sweep.
+    engine::Routine MissileClearUp(level::GameControl& gc, int x, int y) override;
+    engine::Routine MissileClearDown(level::GameControl& gc, int x, int y) override;
+    engine::Routine MissileClearRight(level::GameControl& gc, int x, int y) override;
+    engine::Routine MissileClearLeft(level::GameControl& gc, int x, int y) override;
 };
 
 }  // namespace obstacles

@@ -16,12 +16,14 @@
 
 namespace {
 
-// The shipped levels run from 1 without a gap.
+// The last shipped level. Levels are designed in ranges by several hands, so a later range
+// may ship before the one in front of it: a gap of up to a hundred levels is looked past.
 int LastShippedLevel(engine::Engine& e) {
-    int n = 0;
-    while (e.Resources().Exists(level::LevelPath(n + 1)))
-        ++n;
-    return n;
+    constexpr int kGap = 100;
+    int last = 0;
+    for (int n = 1; n <= last + kGap; ++n)
+        if (e.Resources().Exists(level::LevelPath(n))) last = n;
+    return last;
 }
 
 }  // namespace
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> faults;
     int failing = 0;
     for (int lv = options.firstLevel; lv <= last; ++lv) {
+        if (!e.Resources().Exists(level::LevelPath(lv))) continue;  // a range not shipped yet
         std::vector<std::pair<uint64_t, report::GameResult>> games;
         for (int seed = 1; seed <= options.seeds; ++seed) {
             games.emplace_back(seed, report::PlayGame(e, dataDir, lv, static_cast<uint64_t>(seed)));

@@ -93,6 +93,17 @@ TEST(SpriteCoverage, EverySpriteTheCodeOrATemplateUsesHasArtOrARule) {
         names.insert("element/BoxItem_box_" + std::to_string(level - 1));
     for (int type = 1; type <= 9; ++type)  // the goods of reward cells, by item type
         names.insert("Reward/tool" + std::to_string(type));
+    // The big obstacles' pictures by level, and the firework's can effects by colour.
+    struct Family {
+        const char* stem;
+        int first, last;
+    };
+    for (const Family& f :
+         {Family{"element/book_cabinet_", 2, 12}, Family{"element/trunk_", 1, 5},
+          Family{"element/chick_house_", 1, 5}, Family{"element/basketball_", 0, 7},
+          Family{"element/flower_fruit_", 1, 15}, Family{"effect/Firework_", 1, 4}})
+        for (int i = f.first; i <= f.last; ++i)
+            names.insert(f.stem + std::to_string(i));
     EXPECT_GT(fromTemplates, 80u) << "the templates' sprite fields were found";
     EXPECT_GT(names.size(), fromTemplates + 20) << "the code's sprite names were found";
 

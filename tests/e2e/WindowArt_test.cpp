@@ -373,6 +373,19 @@ TEST_P(WindowArtE2E, ALevelAtItsStartAndInMidCascadeKeepsTheBoardAlignedAndTheCo
     ExpectGoalDigitsContrast(cascade);
 }
 
+// A level of big obstacles and missiles: a book cabinet, a chick house and two missiles drawn
+// in their own art, level 110.
+TEST_P(WindowArtE2E, ALevelOfBigObstaclesAndMissilesShowsTheirArt) {
+    const ScratchDir dir = FreshDataDir();
+    WindowGame game(GetParam(), dir, "--level 110 --resources '" + NoTutorial(dir).string() + "'");
+    game.Ask("wait 3");
+    ASSERT_TRUE(game.Shot(Shot("big_obstacles")));
+    game.ExpectNoPlaceholders("level of big obstacles");
+    Picture shot(Shot("big_obstacles"));
+    ASSERT_TRUE(shot.Ok());
+    ExpectGoalDigitsContrast(shot);
+}
+
 TEST_P(WindowArtE2E, TheWinScreenShowsArtAndNoPlaceholders) {
     // A level with all of it: the coins, the double-coin offer, the continue and the streak.
     const int number = 32;

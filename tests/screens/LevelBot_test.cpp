@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelBot, ::testing::Range(1, 81),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 INSTANTIATE_TEST_SUITE_P(SpawnerLevels, LevelBot, ::testing::Range(81, 96),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(BigObstacleLevels, LevelBot, ::testing::Range(96, 111),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace screens::test
