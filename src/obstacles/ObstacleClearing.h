@@ -2,8 +2,9 @@
 // How the hits of a clear pass turn into damage: DoObstacle resolves every cell in hit state 3
 // at the start of the pass, and ClearObstacle applies one hit to a cell's small obstacle by its
 // kind: boxes and colour boxes, toasters and cookie boxes, stones and macaroons here, rulers
-// (RulerClearing.h) and the cupboard and ice grounds (GroundClearing.h) beside; the other kinds
-// only hand the cell's hit state back for now.
+// (RulerClearing.h), the cupboard and ice grounds (GroundClearing.h), the throwing obstacles
+// (Spawners.h), popcorn bags and items (Popcorn.h), coffee machines and bubble guns beside; the
+// other kinds only hand the cell's hit state back for now.
 
 namespace level {
 class GameControl;
@@ -21,8 +22,9 @@ void DoObstacle(level::GameControl& gc);
 // One hit on the cell's small obstacle; the cell's hit state is 1 afterwards. Nothing at all
 // (the state untouched) when the cell has no obstacle.
 void ClearObstacle(level::GameControl& gc, int x, int y);
-// One hit on the big obstacle covering the cell. The big kinds' damage is not built yet: the
-// hit is taken and the cell's state handed back.
+// One hit on the big obstacle covering the cell. Of the big kinds only the popcorn machine
+// (Popcorn.h) takes damage yet; for the others the hit is taken and the cell's state handed
+// back.
 void ClearBigObstacle(level::GameControl& gc, int x, int y);
 
 // The obstacle's view shrinks to nothing in `seconds` and is destroyed; which cells it leaves
