@@ -2,8 +2,9 @@
 // How the hits of a clear pass turn into damage: DoObstacle resolves every cell in hit state 3
 // at the start of the pass, and ClearObstacle applies one hit to a cell's small obstacle by its
 // kind: boxes and colour boxes, toasters and cookie boxes, stones and macaroons here, rulers
-// (RulerClearing.h) and the cupboard and ice grounds (GroundClearing.h) beside; the other kinds
-// only hand the cell's hit state back for now.
+// (RulerClearing.h), the cupboard and ice grounds (GroundClearing.h), the throwing obstacles
+// (Spawners.h), popcorn bags and items (Popcorn.h), coffee machines and bubble guns beside; the
+// other kinds only hand the cell's hit state back for now.
 
 namespace level {
 class GameControl;
