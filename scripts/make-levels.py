@@ -15,7 +15,8 @@ cells ("exits") and jelly ducks ("ducks", by their top-left cell).
 Obstacles are drawn in more pictures of the board's size: "obstacles" with the letters of
 OBSTACLES, "cups" and "ice" with a digit per cell for its cupboard or ice group, "covers" with
 '~' for rubber and '^' for a roof. Rulers are listed ("rulers": (x, y, direction, length,
-steel) from the head cell; direction 1 left, 2 right, 3 up, 4 down).
+steel) from the head cell; direction 1 left, 2 right, 3 up, 4 down). Big obstacles and
+curtain windows are listed as scripts/levels_111_130.py describes ("big", "windows").
 
 Usage: scripts/make-levels.py [FIRST-LAST]   (default: every level defined here)
 """
@@ -159,6 +160,13 @@ def build(design):
         layers["objObstacles"].append(obj(8 if steel else 3, direction, 1, str(length), x, y))
     for (x, y) in design.get("exits", []):
         layers["objTp"].append(obj(0, 2, 0, "", x, y))
+    for (kind, x, y, typ, text) in design.get("big", []):
+        layers["objBigObstacles"].append(obj(kind, typ, 0, text, x, y))
+    for (key, x0, y0, w0, h0, text) in design.get("windows", []):
+        for wy in range(y0, y0 - h0, -1):
+            for wx in range(x0, x0 + w0):
+                first = (wx, wy) == (x0, y0)
+                layers["objRubber"].append(obj(1, 0, key, text if first else "", wx, wy))
     for (x, y) in design.get("ducks", []):
         layers["objBigObstacles"].append(obj(10, 0, 0, "", x, y))
     targets = [{"type": t, "num": n} for t, n in design["goals"]]
@@ -190,7 +198,9 @@ from levels_1_20 import LEVELS as FIRST_LEVELS  # noqa: E402  (the designs, one 
 from levels_21_60 import LEVELS  # noqa: E402
 from levels_61_80 import LEVELS as LEVELS_61_80  # noqa: E402
 
-LEVELS = {**FIRST_LEVELS, **LEVELS, **LEVELS_61_80}
+from levels_111_130 import LEVELS as LEVELS_111_130  # noqa: E402
+
+LEVELS = {**FIRST_LEVELS, **LEVELS, **LEVELS_61_80, **LEVELS_111_130}
 
 
 def main():

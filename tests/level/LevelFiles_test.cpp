@@ -3,9 +3,12 @@
 // codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,22 +34,30 @@ std::optional<std::string> ReadResource(const std::string& path) {
     return ss.str();
 }
 
-// How many "maps/mapN" files ship; they must be numbered 1 to that count.
-int ShippedLevels() {
-    int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(ResourceDir() + "/maps"))
-        count += entry.path().extension() == ".json";
-    return count;
+// The numbers of the shipped "maps/mapN" files, in order. Levels are designed in ranges by
+// several hands, so a later range may ship before the one in front of it.
+std::vector<int> ShippedLevels() {
+    std::vector<int> levels;
+    for (const auto& entry : std::filesystem::directory_iterator(ResourceDir() + "/maps")) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || name.rfind("map", 0) != 0) continue;
+        levels.push_back(std::stoi(name.substr(3)));
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
 }
 
 }  // namespace
 
 TEST(LevelFiles, EveryShippedLevelLoadsWithItsOutline) {
-    const int levels = ShippedLevels();
-    ASSERT_GE(levels, 20);
+    const std::vector<int> levels = ShippedLevels();
+    ASSERT_GE(levels.size(), 20u);
+    // The first twenty, the tutorial's, ship without a gap.
+    for (int level = 1; level <= 20; ++level)
+        EXPECT_EQ(levels[static_cast<size_t>(level - 1)], level);
     LevelDataStore& store = LevelDataStore::Instance();
     store.SetReader(ReadResource);
-    for (int level = 1; level <= levels; ++level) {
+    for (int level : levels) {
         const MapData* data = store.GetMapData(level);
         ASSERT_TRUE(data) << LevelPath(level) << ": " << store.LastFault();
         EXPECT_EQ(data->groundData, GroundData(BoardOutline(*data))) << LevelPath(level);
@@ -61,5 +72,5 @@ TEST(LevelFiles, TheLastPlayableLevelIsTheLastShippedOne) {
     ASSERT_TRUE(config);
     const nlohmann::json j = nlohmann::json::parse(*config, nullptr, false);
     ASSERT_TRUE(j.is_object() && j.contains("MaxLevel"));
-    EXPECT_EQ(j["MaxLevel"].get<int>(), ShippedLevels());
+    EXPECT_EQ(j["MaxLevel"].get<int>(), ShippedLevels().back());
 }

@@ -60,6 +60,8 @@ TEST_F(BotChoiceTest, ASwapScoresOnlyWhenTheGameTakesIt) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelBot, ::testing::Range(1, 81),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(ActingObstacleLevels, LevelBot, ::testing::Range(111, 131),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace screens::test
