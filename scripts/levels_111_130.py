@@ -14,8 +14,8 @@ LEVELS = {}
 # The count of each level's last colour goal as tuned against the level report, overriding
 # the first guess.
 TUNED = {111: 75, 112: 50, 113: 62, 114: 62, 115: 75, 116: 75, 117: 62, 118: 75, 119: 87,
-         120: 71, 121: 76, 122: 103, 123: 62, 124: 75, 125: 75, 126: 62, 127: 50, 128: 87,
-         129: 112, 130: 75}
+         120: 71, 121: 76, 122: 103, 123: 62, 124: 75, 125: 75, 126: 50, 127: 50, 128: 87,
+         129: 112, 130: 50}
 
 OPEN = ["........."] * 9
 TALL = ["........."] * 10
@@ -147,17 +147,18 @@ level(124, [(3, 30)], 28, windows=[(1, 0, 2, 4, 3, "BLUE:10:4:3"),
 level(125, [(11, 4), (2, 30)], 30, big=[fridge(3, 1, "1345")],
       windows=[(1, 2, 2, 4, 3, "YLW:12:4:3")])
 
-# 126: monsters climb to the exits on the top row.
+# 126: monsters ride the falls down to the exits on the bottom row, though they climb a cell
+# after every move.
 b = [".........",
-     ".........",
-     ".........",
-     ".........",
      ".M.....M.",
-     ".........",
      "....M....",
      ".........",
+     ".........",
+     ".........",
+     ".........",
+     ".........",
      "........."]
-level(126, [(31, n(b, "M")), (3, 30)], 26, board=b, exits=[(x, 8) for x in range(9)])
+level(126, [(31, n(b, "M")), (3, 30)], 26, board=b, exits=[(x, 0) for x in range(9)])
 
 # 127: chicks walk down past caged cells to the exits.
 b = [".........",
@@ -197,15 +198,15 @@ b = [".........",
 level(129, [(47, 1), (44, 4), (30, 6), (2, 30)], 34, board=TALL[:1] + b,
       big=[alien(0, 9, 3), cactus(6, 9), lamp(3, 5, 4, "4321")])
 
-# 130: a fridge behind a window, monsters on their way up.
+# 130: a fridge behind a window, monsters on their way down.
 b = [".........",
-     ".........",
-     ".........",
-     ".........",
      ".........",
      ".M.....M.",
      ".........",
      ".........",
+     ".........",
+     ".........",
+     ".........",
      "........."]
-level(130, [(11, 4), (31, n(b, "M")), (1, 30)], 32, board=b, exits=[(x, 8) for x in range(9)],
+level(130, [(11, 4), (31, n(b, "M")), (1, 30)], 32, board=b, exits=[(x, 0) for x in range(9)],
       big=[fridge(3, 1, "2345")], windows=[(1, 2, 1, 4, 2, "PINK:10:4:2")])
