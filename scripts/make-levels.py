@@ -16,7 +16,8 @@ x, y) by the top-left cell) and missiles ("missiles": (x, y, colour, direction, 
 Obstacles are drawn in more pictures of the board's size: "obstacles" with the letters of
 OBSTACLES, "cups" and "ice" with a digit per cell for its cupboard or ice group, "covers" with
 '~' for rubber and '^' for a roof. Rulers are listed ("rulers": (x, y, direction, length,
-steel) from the head cell; direction 1 left, 2 right, 3 up, 4 down).
+steel) from the head cell; direction 1 left, 2 right, 3 up, 4 down). Big obstacles and
+curtain windows are listed as scripts/levels_111_130.py describes ("big", "windows").
 
 Usage: scripts/make-levels.py [FIRST-LAST]   (default: every level defined here)
 """
@@ -160,10 +161,17 @@ def build(design):
         layers["objObstacles"].append(obj(8 if steel else 3, direction, 1, str(length), x, y))
     for (x, y) in design.get("exits", []):
         layers["objTp"].append(obj(0, 2, 0, "", x, y))
+    # (kind, x, y) or (kind, x, y, type, text), from the block's top-left cell.
+    for (kind, x, y, *more) in design.get("big", []):
+        typ, text = more if more else (0, "")
+        layers["objBigObstacles"].append(obj(kind, typ, 0, text, x, y))
+    for (key, x0, y0, w0, h0, text) in design.get("windows", []):
+        for wy in range(y0, y0 - h0, -1):
+            for wx in range(x0, x0 + w0):
+                first = (wx, wy) == (x0, y0)
+                layers["objRubber"].append(obj(1, 0, key, text if first else "", wx, wy))
     for (x, y) in design.get("ducks", []):
         layers["objBigObstacles"].append(obj(10, 0, 0, "", x, y))
-    for (kind, x, y) in design.get("big", []):
-        layers["objBigObstacles"].append(obj(kind, 0, 0, "", x, y))
     for (x, y, colour, direction, count) in design.get("missiles", []):
         layers["objObstacles"].append(obj(7, colour, direction, str(count), x, y))
     targets = [{"type": t, "num": n} for t, n in design["goals"]]
@@ -196,7 +204,9 @@ from levels_21_60 import LEVELS  # noqa: E402
 from levels_61_80 import LEVELS as LEVELS_61_80  # noqa: E402
 from levels_96_110 import LEVELS as LEVELS_96_110  # noqa: E402
 
-LEVELS = {**FIRST_LEVELS, **LEVELS, **LEVELS_61_80, **LEVELS_96_110}
+from levels_111_130 import LEVELS as LEVELS_111_130  # noqa: E402
+
+LEVELS = {**FIRST_LEVELS, **LEVELS, **LEVELS_61_80, **LEVELS_96_110, **LEVELS_111_130}
 
 
 def main():

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,14 +17,14 @@
 
 namespace {
 
-// The last shipped level. Levels are designed in ranges by several hands, so a later range
-// may ship before the one in front of it: a gap of up to a hundred levels is looked past.
-int LastShippedLevel(engine::Engine& e) {
-    constexpr int kGap = 100;
-    int last = 0;
-    for (int n = 1; n <= last + kGap; ++n)
-        if (e.Resources().Exists(level::LevelPath(n))) last = n;
-    return last;
+// The shipped levels, in order. Ranges of levels are designed apart, so a later range may ship
+// before the one in front of it; numbers are looked for up to the game's highest level.
+std::vector<int> ShippedLevels(engine::Engine& e) {
+    constexpr int kHighestLevel = 3400;
+    std::vector<int> levels;
+    for (int n = 1; n <= kHighestLevel; ++n)
+        if (e.Resources().Exists(level::LevelPath(n))) levels.push_back(n);
+    return levels;
 }
 
 }  // namespace
@@ -58,11 +59,16 @@ int main(int argc, char** argv) {
     // The game's log lines would drown the table; a stall's own account says enough.
     engine::SetLogSink([](engine::LogLevel, std::string_view) {});
 
-    const int shipped = LastShippedLevel(e);
-    const int last = options.lastLevel ? options.lastLevel : shipped;
-    if (options.firstLevel > shipped || last > shipped) {
-        std::fprintf(stderr, "match3-level-report: levels %d to %d asked, %d shipped\n",
-                     options.firstLevel, last, shipped);
+    const std::vector<int> shipped = ShippedLevels(e);
+    const int last = options.lastLevel ? options.lastLevel : (shipped.empty() ? 0 : shipped.back());
+    auto ships = [&shipped](int lv) {
+        return std::binary_search(shipped.begin(), shipped.end(), lv);
+    };
+    // Asked for a range, every level of it must ship; the whole report plays what ships.
+    for (int lv = options.firstLevel; options.lastLevel && lv <= last; ++lv) {
+        if (ships(lv)) continue;
+        std::fprintf(stderr, "match3-level-report: levels %d to %d asked, level %d not shipped\n",
+                     options.firstLevel, last, lv);
         return 2;
     }
 
@@ -72,7 +78,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> faults;
     int failing = 0;
     for (int lv = options.firstLevel; lv <= last; ++lv) {
-        if (!e.Resources().Exists(level::LevelPath(lv))) continue;  // a range not shipped yet
+        if (!ships(lv)) continue;
         std::vector<std::pair<uint64_t, report::GameResult>> games;
         for (int seed = 1; seed <= options.seeds; ++seed) {
             games.emplace_back(seed, report::PlayGame(e, dataDir, lv, static_cast<uint64_t>(seed)));

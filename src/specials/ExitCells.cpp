@@ -32,7 +32,10 @@ void CollectWalker(GameControl& gc, Element& piece, int x, int y) {
     if (auto* m = dynamic_cast<level::MonsterElment*>(&piece)) m->SetFly();
     if (chick) core::AudioManager::Instance().PlaySound("match_chick");
     if (!CollectTarget(gc, x, y, chick ? kChickGoal : kMonsterGoal, view)) view->Destroy();
+    // One fewer on the board and one fewer still to bring: the spawner then never makes more
+    // walkers than the goal asks for.
     gc.m_chickOnBoard -= 1;
+    if (gc.m_chickLeft > 0) gc.m_chickLeft -= 1;
     gc.Element_Arr[x][y] = {};
     gc.Fill_Arr[x][y] = 1;
 }

@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(SpawnerLevels, LevelBot, ::testing::Range(81, 96),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 INSTANTIATE_TEST_SUITE_P(BigObstacleLevels, LevelBot, ::testing::Range(96, 111),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(ActingObstacleLevels, LevelBot, ::testing::Range(111, 131),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace screens::test

@@ -257,6 +257,18 @@ TEST_F(KindClearingTest, ChicksAndMonstersLeaveThroughExitCellsAndCountTheirGoal
     EXPECT_EQ(gc->m_targetCounts2, (std::vector<int>{0, 0}));
 }
 
+// The spawner brings walkers while fewer are on the board than are still to deliver.
+TEST_F(KindClearingTest, AWalkerThatLeavesIsOneFewerStillToBring) {
+    MapData d = LevelFromPicture("R G\nc B");
+    d.objTp = {{0, 2, 0, "", 0, 0}};
+    d.targets = {{18, 3}};
+    ASSERT_TRUE(Start(d));
+    EXPECT_EQ(gc->m_chickLeft, 3);
+    EXPECT_TRUE(specials::DoDuck(*gc));
+    EXPECT_EQ(gc->m_chickOnBoard, 0);
+    EXPECT_EQ(gc->m_chickLeft, 2) << "two more to bring, not three";
+}
+
 TEST_F(KindClearingTest, WhatStaysOnAnExitCell) {
     struct Case {
         const char* name;
