@@ -13,6 +13,7 @@ namespace tools {
 void RegisterDevTools(engine::ComponentRegistry& components, engine::SceneManager& scenes) {
     components.Register<TestMode>("TestMode");
     components.Register<TestModeWinBg>("TestModeWinBg");
+    components.Register<WinScreenWatch>("WinScreenWatch");
     components.Register<TestDiviceCtls>("TestDiviceCtls");
     components.Register<TestDiviceOpenCtls>("TestDiviceOpenCtls");
     EditerScene::Register(components, scenes);
@@ -31,6 +32,7 @@ void MountLevelTools(engine::Node* canvas) {
     gate->AddComponent<TestDiviceCtls>();
     gate->AddComponent<TestDiviceOpenCtls>();
     TestMode::Mount(canvas);
+    canvas->AddComponent<WinScreenWatch>();
     if (core::GameGlobals::DebugMode) InfoText::Show();
 }
 

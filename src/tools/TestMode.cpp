@@ -10,6 +10,7 @@
 #include "core/LoadingLayer.h"
 #include "core/SaveManager.h"
 #include "engine/Engine.h"
+#include "engine/FieldBinder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -205,6 +206,10 @@ TestMode* TestMode::Mount(engine::Node* parent) {
     return mode;
 }
 
+void TestModeWinBg::Fields(engine::FieldBinder& b) {
+    b("playNextBtn", playNextBtn);
+}
+
 void TestModeWinBg::Start() {
     if (playNextBtn)
         if (auto* b = playNextBtn->GetComponent<engine::Button>())
@@ -223,6 +228,29 @@ void TestModeWinBg::PlayNext() {
         "UI/layer/LoadingLayer", node().Parent());
     if (auto* layer = loading ? loading->GetComponent<core::LoadingLayer>() : nullptr)
         layer->EnterGame();
+}
+
+}  // namespace tools
+
+namespace tools {
+
+TestModeWinBg* WinScreenWatch::MountOn(engine::Node* winScreen) {
+    if (!winScreen || winScreen->Find("TestModeWinBg")) return nullptr;
+    engine::Node* part = winScreen->CreateChild("TestModeWinBg");
+    part->size = {180, 70};
+    part->anchor = {1, 0};
+    part->localPosition = {-110, 70, 0};
+    engine::Node* button = MakeButton(part, "playNextBtn", "Next", {}, {180, 70});
+    auto* bg = part->AddComponent<TestModeWinBg>();
+    bg->playNextBtn = button;
+    return bg;
+}
+
+void WinScreenWatch::Update(float) {
+    engine::Node* root = core::GameGlobals::UIRoot.Get();
+    if (!root) return;
+    for (size_t i = 0; i < root->ChildCount(); ++i)
+        if (engine::Node* child = root->Child(i); child->Name() == kWinScreen) MountOn(child);
 }
 
 }  // namespace tools

@@ -49,9 +49,23 @@ public:
     engine::NodeRef playNextBtn;
     static constexpr double kDelay = 5;
     void PlayNext();
+    void Fields(engine::FieldBinder& b) override;
 
 protected:
     void Start() override;
+};
+
+// On the level's canvas: gives each win screen ("WinLayer2" under GameGlobals::UIRoot) its
+// TestModeWinBg with the play-next button once the screen opens.
+class WinScreenWatch : public engine::Component {
+public:
+    static constexpr const char* kWinScreen = "WinLayer2";
+    // The part added to a win screen: a small button at its bottom right.
+    static TestModeWinBg* MountOn(engine::Node* winScreen);
+
+protected:
+    void Awake() override { SetWantsUpdate(true); }
+    void Update(float dt) override;
 };
 
 // The speed button's text for speed 1 to 6.

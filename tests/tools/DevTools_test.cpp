@@ -237,18 +237,28 @@ TEST_F(ToolsTest, ClosingDebugAtSpeedFourReturnsToSpeedOneAndEndsTheAutomaticTes
 
 TEST_F(ToolsTest, TheAutomaticTestPlaysTheNextLevelFiveSecondsAfterTheWinScreen) {
     core::GameGlobals::AutoTest = true;
-    engine::Node* win = engine.scenes.Active()->CreateNode("WinLayer");
-    win->AddComponent<TestModeWinBg>();
+    // The level's canvas gives the win screen its part as it opens.
+    engine::Node* canvas = engine.scenes.Active()->CreateNode("Canvas");
+    MountLevelTools(canvas);
+    engine::Node* root = canvas->CreateChild("UIRoot");
+    core::GameGlobals::UIRoot = root;
+    engine.Frame(engine::Engine::kStep);
+    engine::Node* win = root->CreateChild("WinLayer2");
+    engine.Frame(engine::Engine::kStep);
+    ASSERT_NE(win->Find("TestModeWinBg"), nullptr);
+    ASSERT_NE(win->Find("TestModeWinBg/playNextBtn"), nullptr);
     Frames(4.8);
     EXPECT_TRUE(loaded.empty());
     Frames(1.5);
     EXPECT_EQ(loaded, std::vector<std::string>{"GameScene"});
 
     core::GameGlobals::AutoTest = false;
+    engine.scenes.Load("Empty");
     engine::Node* other = engine.scenes.Active()->CreateNode("WinLayer2");
-    other->AddComponent<TestModeWinBg>();
+    TestModeWinBg* part = WinScreenWatch::MountOn(other);
     engine.Frame(engine::Engine::kStep);
-    EXPECT_FALSE(other->ActiveSelf());
+    EXPECT_FALSE(part->node().ActiveSelf());
+    EXPECT_EQ(WinScreenWatch::MountOn(other), nullptr) << "one part per screen";
 }
 
 TEST_F(ToolsTest, TheConsoleSortsLinesIntoItsFilters) {
