@@ -7,7 +7,8 @@ MATCH3_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-gfx-dev
     nlohmann-json3-dev libcpp-httplib-dev libtweeny-dev libimgui-dev libsqlite3-dev
-    libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth ca-certificates
+    libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-wqy-microhei xvfb xauth
+    ca-certificates
 )
 
 match3_install_packages() {

@@ -27,6 +27,7 @@
 #include "social/SocialComponents.h"
 #include "specials/SpecialPieces.h"
 #include "teams/TeamManager.h"
+#include "tools/DevTools.h"
 
 void RegisterGame(engine::Engine& e) {
     e.components.Register<StartScene>("StartScene");
@@ -35,7 +36,8 @@ void RegisterGame(engine::Engine& e) {
     platform::Platform::RegisterComponents(e.components);
 
     level::RegisterLevelComponents(e.components);
-    level::RegisterGameScene(e.scenes);
+    level::RegisterGameScene(e.scenes, tools::MountLevelTools);
+    tools::RegisterDevTools(e.components, e.scenes);
     specials::SpecialPieces::Install();
     obstacles::ObstacleFamily::RegisterComponents(e.components);
     obstacles::ObstacleFamily::Install();
@@ -93,6 +95,13 @@ void StartGame(engine::Engine& e, const AppOptions& options) {
     if (options.winStreak) {
         core::SaveManager::Instance().GetSingleData().winCount = *options.winStreak;
         core::SaveManager::Instance().RequestSave();
+    }
+    // Levels the editor saves are played from its project folder.
+    tools::EditerScene::ProjectDir = tools::EditorProjectDir(e.Paths().DataDir());
+    e.AddResourceDir(tools::EditerScene::ProjectDir);
+    if (options.editor) {
+        e.scenes.Load(tools::EditerScene::kSceneName);
+        return;
     }
     if (options.level) {
         // The level scene plays the saved current level.

@@ -16,6 +16,7 @@ const char* const kUsage =
     "  --script FILE       run script steps from FILE ('-' for standard input)\n"
     "  --bring LIST        bring boosters into the first level: rocket,tnt,lightball,video\n"
     "  --win-streak N      set the saved win streak (0 to 3) before the game starts\n"
+    "  --editor            open the level editor (levels are saved in DATA-DIR/editor)\n"
     "  --window WxH        window size in pixels, e.g. 1080x2400\n"
     "  --help              show this and exit\n";
 
@@ -85,6 +86,8 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
         std::string v;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--editor") {
+            out.editor = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--data-dir") {

@@ -20,6 +20,7 @@ struct AppOptions {
     bool boosterByVideo = false;
     std::optional<int> winStreak;                // --win-streak N (0 to 3), written to the save
     int windowWidth = 720, windowHeight = 1280;  // --window WxH
+    bool editor = false;  // --editor: open the level editor instead of the game
     bool help = false;
 };
 

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+#include "tools/EditorScript.h"
+
 namespace {
 
 std::vector<std::string> Words(std::string_view line) {
@@ -51,6 +53,7 @@ StepResult RunStep(ScriptHost& host, std::string_view line) {
     auto usage = [&](const char* form) { return StepResult{Error("usage: " + std::string(form))}; };
 
     if (step == "quit") return {Done(""), true};
+    if (step == "editor") return {tools::EditorStep({w.begin() + 1, w.end()}).dump()};
     if (step == "wait") {
         if (argc != 1) return usage("wait SECONDS");
         char* end = nullptr;

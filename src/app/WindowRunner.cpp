@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "tools/gui/ToolWindows.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ int RunWindow(engine::Engine& e, const AppOptions& options, std::istream* script
                            if (auto* text = std::any_cast<std::string>(&line))
                                sink(engine::LogLevel::Info, *text);
                        });
+    // The level editor's controls and the debug console.
+    tools::gui::LoadFonts(static_cast<float>(options.windowWidth) / 720.f);
+    for (auto& tool : tools::gui::ToolWindows())
+        platform.AddToolWindow(std::move(tool.active), std::move(tool.draw));
     auto audio = std::make_unique<engine::SdlAudio>(e.Resources());
     auto* sound = audio.get();
     e.audio = std::move(audio);

@@ -16,6 +16,8 @@ struct EditorObj {
     int type = 0;
     int level = 0;  // strength
     std::string specified;
+    std::string sprite;  // the picture it was placed with, under "element/"
+    std::string label;   // the specified text shown on its picture, when there is one
 };
 
 }  // namespace core

@@ -42,12 +42,14 @@ void RegisterLevelComponents(engine::ComponentRegistry& r) {
     RegisterKindComponents(r);
 }
 
-void RegisterGameScene(engine::SceneManager& scenes) {
-    scenes.Register("GameScene", [](engine::Scene& scene) {
+void RegisterGameScene(engine::SceneManager& scenes,
+                       std::function<void(engine::Node* canvas)> mount) {
+    scenes.Register("GameScene", [mount](engine::Scene& scene) {
         auto& e = engine::Engine::Current();
         if (engine::Node* canvas = e.Resources().Instantiate("UI/scene/GameScene", scene.Root())) {
             canvas->size = e.screen.CanvasSize();
             ScreenServices::Current().MountLevelWidgets(canvas);
+            if (mount) mount(canvas);
         }
     });
 }

@@ -53,7 +53,7 @@ bool DebugOverlay::HandleEvent(const SDL_Event& event) {
         Toggle();
         return true;
     }
-    if (!visible_ || !ready_) return false;
+    if ((!visible_ && !ToolsActive()) || !ready_) return false;
     ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
@@ -89,11 +89,25 @@ void DebugOverlay::RecordFrame(float frameSeconds, float workSeconds) {
     }
 }
 
+bool DebugOverlay::ToolsActive() const {
+    for (const auto& w : toolWindows)
+        if (w.active && w.active()) return true;
+    return false;
+}
+
 void DebugOverlay::Draw() {
-    if (!visible_ || !ready_) return;
+    const bool tools = ToolsActive();
+    if ((!visible_ && !tools) || !ready_) return;
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
+    for (auto& w : toolWindows)
+        if (w.active && w.active() && w.draw) w.draw();
+    if (!visible_) {
+        ImGui::Render();
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        return;
+    }
 
     ImGui::SetNextWindowPos({8, 8}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({520, 360}, ImGuiCond_FirstUseEver);

@@ -39,6 +39,13 @@ public:
     void Draw();
 
     std::vector<std::function<void()>> panels;
+    // Tool windows drawn whether or not the overlay shows (the level editor's controls, the
+    // debug console): `active` says whether the window shows this frame, `draw` draws it.
+    struct ToolWindow {
+        std::function<bool()> active;
+        std::function<void()> draw;
+    };
+    std::vector<ToolWindow> toolWindows;
     // A status line the app fills in (sound, vibrations).
     std::function<std::string()> status;
 
@@ -46,6 +53,7 @@ public:
     static constexpr size_t kFrameHistory = 240;
 
 private:
+    bool ToolsActive() const;
     struct Lines {
         std::mutex mutex;
         std::deque<std::pair<LogLevel, std::string>> lines;

@@ -326,6 +326,7 @@ std::string SdlPlatform::SaveScreenshot(const std::string& file) {
     Impl& m = *impl_;
     if (!m.renderer) return "no window is open";
     m.Draw();
+    if (m.overlay) m.overlay->Draw();  // the tool windows belong to the picture
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m.renderer, &w, &h) < 0) return SDL_GetError();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -341,6 +342,10 @@ std::string SdlPlatform::SaveScreenshot(const std::string& file) {
 
 LogSink SdlPlatform::OverlayLogSink() const {
     return impl_->overlay ? impl_->overlay->Sink() : LogSink{};
+}
+
+void SdlPlatform::AddToolWindow(std::function<bool()> active, std::function<void()> draw) {
+    if (impl_->overlay) impl_->overlay->toolWindows.push_back({std::move(active), std::move(draw)});
 }
 
 void SdlPlatform::SetStatus(std::function<std::string()> status) {

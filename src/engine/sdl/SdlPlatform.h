@@ -52,6 +52,9 @@ public:
     LogSink OverlayLogSink() const;
     // A status line shown in the overlay.
     void SetStatus(std::function<std::string()> status);
+    // A tool window drawn with Dear ImGui over the game while `active` answers true, whether
+    // or not the overlay shows (after Open).
+    void AddToolWindow(std::function<bool()> active, std::function<void()> draw);
 
     // Window pixels of the canvas and geometry batches of the last frame (bench, tests).
     int CanvasPixelWidth() const;
