@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "events/BoxReward.h"
 #include "platform/PlatformSdks.h"
+#include "screens/ShowBoxes.h"
 #include "screens/StartLayer.h"
 #include "teams/UserConfigStore.h"
 
@@ -265,6 +266,44 @@ engine::Routine BalloonUserItem::MoveLevels(int from, int to, std::function<void
     SetText(lvText, std::to_string(to));
     if (to >= kRaceGoal) Finish();
     if (completion) completion();
+}
+
+void BalloonUserItem::Start() {
+    if (auto* badge = rankObj ? rankObj->GetComponent<engine::Button>() : nullptr)
+        badge->onClick.AddListener([self = engine::Ref<BalloonUserItem>(this)] {
+            if (self.Alive()) self->OnBadgeClick();
+        });
+}
+
+void BalloonUserItem::OnBadgeClick() {
+    if (m_preview) {
+        m_preview->Destroy();
+        m_preview = {};
+        return;
+    }
+    const core::BookConfigs* table = core::events::Table(kRaceConfigs);
+    if (!table || !rankObj || place >= kRaceRewardPlaces ||
+        static_cast<size_t>(place) >= table->list.size())
+        return;
+    core::AudioManager::Instance().PlayButton();
+    const bool row = place == 2;
+    engine::Node* bubble =
+        E().Resources().Instantiate(row ? screens::ShowBoxes::kPath : screens::ShowBoxes::kPath2,
+                                    core::GameGlobals::UIRoot.Get());
+    auto* boxes = bubble ? bubble->GetComponent<screens::ShowBoxes>() : nullptr;
+    if (!boxes) return;
+    const auto& list = table->list[static_cast<size_t>(place)].list;
+    if (row)
+        boxes->SetReward(list);
+    else
+        boxes->SetReward2(list);
+    bubble->SetWorldPosition(rankObj->WorldPosition());
+    bubble->localPosition.x -= 150;
+    if (!row) bubble->localPosition.y += 40;
+    boxes->LeftUp(true);
+    boxes->HideJiantou();
+    m_preview = bubble;
+    E().scheduler.After(bubble, 4, [bubble] { bubble->Destroy(); });
 }
 
 void BalloonUserItem::SetRank(int p) {

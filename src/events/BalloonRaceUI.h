@@ -92,9 +92,15 @@ public:
     void InitData(const BalloonRaceUserInfo& info, float f);
     engine::Routine MoveLevels(int from, int to, std::function<void()> completion);
     void SetRank(int place);
+    // The place's reward in a bubble on the badge; a second tap closes it.
+    void OnBadgeClick();
     int Progress() const { return currLevel - startLevel; }
+    engine::NodeRef m_preview;
 
     void Fields(engine::FieldBinder& b) override;
+
+protected:
+    void Start() override;
 
 private:
     void Show(const std::string& name, const std::string& team, const std::string& logo);

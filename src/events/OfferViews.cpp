@@ -185,10 +185,14 @@ void ShowGoods(engine::Node* holder, const core::RewardConfig& row, float spacin
     std::vector<screens::ShopLayer::Good> goods;
     if (!look.headline.icon.empty()) goods.push_back(look.headline);
     goods.insert(goods.end(), look.goods.begin(), look.goods.end());
+    if (goods.empty()) return;
+    // Many goods share the holder's width.
+    spacing = std::min(spacing, holder->size.x / static_cast<float>(goods.size()));
+    const float icon = std::min(64.f, spacing - 8);
     const float first = -spacing * static_cast<float>(goods.size() - 1) / 2;
     for (size_t i = 0; i < goods.size(); ++i) {
         engine::Node* cell = holder->CreateChild("good" + std::to_string(i));
-        cell->size = {64, 64};
+        cell->size = {icon, icon};
         cell->localPosition = {first + spacing * static_cast<float>(i), 14, 0};
         auto* icon = cell->AddComponent<engine::Image>();
         icon->sprite = goods[i].icon;
@@ -199,7 +203,7 @@ void ShowGoods(engine::Node* holder, const core::RewardConfig& row, float spacin
         label->localPosition = {0, -46, 0};
         auto* text = label->AddComponent<engine::Text>();
         text->text = goods[i].text;
-        text->fontSize = 22;
+        text->fontSize = spacing < 80 ? 18 : 22;
         text->color = engine::Color::FromHex("#5D4037").value_or(engine::Color::White());
     }
 }
@@ -267,6 +271,9 @@ void CicleFrame::SetData(int step, const core::BookStep& row) {
 void CicleFrame::SetUnlock(bool unlocked, bool animated) {
     m_unlocked = unlocked;
     if (lockObj) lockObj->SetActive(!unlocked);
+    for (engine::Button* b : {freeBtn.Get(), payBtn.Get()})
+        if (auto* image = b ? b->node().GetComponent<engine::Image>() : nullptr)
+            image->grey = !unlocked;
     if (unlocked && animated) {
         core::AudioManager::Instance().PlaySound("booster_reveal");
         if (lockObj) core::UiTools::PopIn(lockObj.Get(), 0, 1);

@@ -2,8 +2,8 @@
 // the start scene, the map, the level start screen with its guides and the gift's screen, a level
 // at its start and in mid-cascade, the win, out-of-moves, continue, lose (also with booster
 // slots), quit and reward-received screens, the shop, the test store's purchase dialog, the
-// lives screens, the daily reward, the video ladder, the welcome gift and the rating, privacy
-// and coming-soon dialogs are screenshot
+// lives screens, the daily reward, the video ladder, the welcome gift, the rating, privacy
+// and coming-soon dialogs, the weekly race's screens and the timed offers are screenshot
 // under Xvfb and probed. No run may draw a sprite's initials or a missing sprite (the renderer
 // counts both); on the board, every cell's four corners show the same tile colour and
 // neighbouring cells differ (tiles aligned with the pieces), and a piece sits on every cell
@@ -14,11 +14,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "PlayLevel.h"
+#include "core/Date.h"
+#include "core/RecordFile.h"
 #include "Screenshot.h"
 
 using namespace e2e;
@@ -643,6 +646,74 @@ TEST_P(WindowArtE2E, TheEventScreensShowArtAndNoPlaceholders) {
         ASSERT_TRUE(shot.Ok()) << name;
         EXPECT_GE(shot.DistinctColours(), 200u) << name;
     }
+}
+
+// A player at level 80 past the login's pop-ups, with a race joined 50 minutes ago against
+// four opponents, one of them with a logo the game does not know.
+ScratchDir RacingPlayerDir() {
+    ScratchDir dir = ReturningPlayerDir(80);
+    engine::Engine e;
+    e.UseDataDir(dir);
+    nlohmann::ordered_json race = {{"isAppear", true}, {"isOpen", true}, {"isStart", false},
+                                   {"startLevel", 76}, {"currLevel", 76}};
+    nlohmann::json users = nlohmann::json::array();
+    const char* names[] = {"Mia42", "Leo17", "Ava88", "Finn30"};
+    const char* logos[] = {"teamlogo_pattern_sun02", "", "teamlogo_board_golden", "nope"};
+    const int paces[] = {300, 900, 450, 2000};
+    for (int i = 0; i < 4; ++i)
+        users.push_back({{"id", 100 + i}, {"name", names[i]}, {"level", 70 + i * 10},
+                         {"startLevel", 70 + i * 10}, {"teamName", i == 1 ? "" : "Sun Club"},
+                         {"teamImage", logos[i]}, {"sepTime", paces[i]}, {"completedTime", 0}});
+    race["userLists"] = users;
+    race["start_day"] = 0;
+    race["joinRaceTime"] = core::Date::Now().WholeSeconds() - 3000;
+    core::WriteRecordJson("/BalloonRaceConfig.save", race);
+    return dir;
+}
+
+// Opens each screen over the map, shoots it and closes it again.
+void ShootScreens(WindowGame& game, const std::vector<std::pair<std::string, std::string>>& screens,
+                  const std::function<fs::path(const std::string&)>& shot) {
+    game.Ask("wait 3.5");
+    game.Ask("click Canvas/UIRoot2/GloryStart/bg/CloseBtn");
+    game.Ask("wait 0.5");
+    for (const char* queued : {"DailyLayer", "CirclePack", "GrandpaPack", "RemoveAds"}) {
+        game.Ask(std::string("click Canvas/UIRoot/") + queued + "/bg/CloseBtn");
+        game.Ask("wait 0.3");
+    }
+    for (const auto& [path, name] : screens) {
+        ASSERT_EQ(game.Ask("open " + path), WindowGame::kOk) << path;
+        game.Ask("wait 0.8");
+        ASSERT_TRUE(game.Shot(shot(name)));
+        game.ExpectNoPlaceholders(name);
+        game.Ask("click Canvas/UIRoot/" + path.substr(path.rfind('/') + 1) + "/bg/CloseBtn");
+        game.Ask("wait 0.3");
+    }
+}
+
+TEST_P(WindowArtE2E, TheRaceScreensShowArtAndNoPlaceholders) {
+    const ScratchDir racing = RacingPlayerDir();
+    WindowGame game(GetParam(), racing, "");
+    ShootScreens(game,
+                 {{"UI/balloonrace/BalloonRace", "race"},
+                  {"UI/balloonrace/BalloonRaceStartLayer", "race_join"}},
+                 [this](const std::string& name) { return Shot(name); });
+    // The level start screen's standings, here on the map.
+    ASSERT_EQ(game.Ask("open UI/balloonrace/BeginLevel"), WindowGame::kOk);
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("race_standings")));
+    game.ExpectNoPlaceholders("race_standings");
+}
+
+TEST_P(WindowArtE2E, TheTimedOffersShowArtAndNoPlaceholders) {
+    const ScratchDir returning = ReturningPlayerDir(80);
+    WindowGame game(GetParam(), returning, "");
+    ShootScreens(game,
+                 {{"UI/pack/CirclePack", "chain_offer"},
+                  {"UI/pack/GrandpaPack", "ladder_pack"},
+                  {"UI/pack/RemoveAds", "remove_ads"},
+                  {"UI/pack/TeamPack", "team_packs"}},
+                 [this](const std::string& name) { return Shot(name); });
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, WindowArtE2E, ::testing::ValuesIn(kSizes),

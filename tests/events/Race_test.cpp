@@ -347,6 +347,14 @@ TEST_F(RaceTest, TheRaceScreenMovesTheOpponentsThenThePlayerAndRanksTheLanes) {
     EXPECT_EQ(ui->ownUserItem->place, 1);
     EXPECT_EQ(Data().currLevel, 43) << "the player's progress is recorded";
     EXPECT_GT((*Data().userLists)[2].completedTime, 0);
+    // A badge shows its place's reward; a second tap closes it.
+    BalloonUserItem* first = ui->userListItems[2].Get();
+    first->OnBadgeClick();
+    Frames(2);
+    EXPECT_TRUE(first->m_preview);
+    first->OnBadgeClick();
+    Frames(2);
+    EXPECT_FALSE(first->m_preview);
     EXPECT_EQ(ErrorsLogged(), 0);
 }
 
