@@ -109,6 +109,8 @@ void PassItem::Refresh() {
     SetActive(objLock, locked);
     SetActive(spGou, claimed);
     if (btnClaim) btnClaim->node().SetActive(claimable);
+    // The claim button takes the count's place.
+    if (m_count) m_count->node().SetActive(!claimable);
 }
 
 void PassItem::OnClaim() {
@@ -448,13 +450,16 @@ void BuyPassCompleted::Start() {
 
 void BuyPassCompleted::OnOk() {
     core::AudioManager::Instance().PlaySoundAndVibrate("button");
-    // The screen under the offer shows itself again on the announcement.
+    // The pass screen and the continue screen under the offer act on the announcement; any
+    // other screen hidden under it (the shop) comes back here.
+    engine::NodeRef below = preObj;
     preObj = {};
     node().Destroy();
     core::LifeMgr::UpdateMaxLife();
     core::LivesManager::Instance().AddLives(core::LifeMgr::Max_Life);
     core::SaveManager::Instance().RequestSave();
     core::EventCenter::Instance().Dispatch(core::events::BuyGloryPass, std::any{});
+    if (below && !below->IsDying() && !below->ActiveSelf()) below->SetActive(true);
 }
 
 // ---- the piggy bank's pay-out ----

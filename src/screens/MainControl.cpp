@@ -334,6 +334,12 @@ engine::Routine MainControl::WinReturnRoutine() {
         engine::Node* screen = Open("UI/layer/UnlockBooster", GameGlobals::UIRoot2.Get());
         if (screen && InitUnlockBooster) InitUnlockBooster(screen, unlock);
     }
+    // The won levels' experience rolls into the season's circle; a level-up queues the pass
+    // screen first, which spends it.
+    if (GameGlobals::GloryPassOpened && core::SaveManager::Instance().GetGloryData().getExp > 0) {
+        core::EventCenter::Instance().Dispatch(core::events::AddProgress);
+        co_await engine::Wait{1.3};
+    }
     // A level that filled the round's last step leaves it inactive, yet its flight shows.
     if (!core::events::PendingBookFlight &&
         (!GameGlobals::BookActive || GameGlobals::BookPointsEarned < 0)) {

@@ -11,10 +11,12 @@
 
 #include "ScratchDir.h"
 #include "app/Game.h"
+#include "core/CircleProgress.h"
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
 #include "core/EventRules.h"
 #include "core/GameGlobals.h"
+#include "core/GloryRules.h"
 #include "core/LifeMgr.h"
 #include "core/PopCondition.h"
 #include "core/RewardConfig.h"
@@ -216,6 +218,40 @@ TEST_F(MainSceneTest, AWonLevelsAppleFliesToTheAppleChestsButtonAndRefreshesItWh
     EXPECT_EQ(Screen("apple"), nullptr) << "the apple is gone once it landed";
     EXPECT_EQ(core::events::PendingAppleFlight, 0);
     EXPECT_EQ(progress.carnie_progress_lv, apples) << "the flight grants nothing";
+}
+
+TEST_F(MainSceneTest, WonLevelsFillTheSeasonCircleAndALevelUpOpensThePassWhichSpendsThem) {
+    const auto* table = core::glory::Table();
+    ASSERT_TRUE(table);
+    const int need = table->levels[0].need;
+    Save().GetWalletData().curLevel = 50;
+    auto& g = Save().GetGloryData();
+    g.startMonth = 3;
+    g.startYear = 2026;
+    g.passExp = need - 2;
+    g.getExp = 1;  // a won level short of the need: the circle keeps it
+    GameGlobals::ReturnFromWin = true;
+    OpenMap();
+    e.Run(4);
+    EXPECT_TRUE(GameGlobals::GloryPassOpened);
+    EXPECT_EQ(g.passExp, need - 1);
+    EXPECT_EQ(g.getExp, 0);
+    EXPECT_EQ(Screen("GloryPass"), nullptr);
+    auto* circle = Find("Canvas/Pages/Content/MainPage/RightPanel/PassBtn/circle")
+                       ->GetComponent<core::CircleProgress>();
+    ASSERT_TRUE(circle);
+    EXPECT_NEAR(circle->m_progress, static_cast<float>(need - 1) / static_cast<float>(need), 0.01);
+
+    // Two more: the need is met, the pass opens first and levels up with the rest carried over.
+    g.getExp = 2;
+    GameGlobals::ReturnFromWin = true;
+    OpenMap();
+    for (int i = 0; i < 40 && !Screen("GloryPass"); ++i) e.Run(0.25);
+    ASSERT_NE(Screen("GloryPass"), nullptr);
+    e.Run(0.5);
+    EXPECT_EQ(g.passLv, 1);
+    EXPECT_EQ(g.passExp, 1);
+    EXPECT_EQ(g.getExp, 0);
 }
 
 TEST_F(MainSceneTest, FeatureButtonsSitInTheirColumnsAndOpenTheirScreens) {

@@ -17,12 +17,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "PlayLevel.h"
 #include "core/Date.h"
 #include "core/RecordFile.h"
 #include "Screenshot.h"
+#include "core/Date.h"
+#include "core/SaveManager.h"
 
 using namespace e2e;
 namespace fs = std::filesystem;
@@ -714,6 +717,75 @@ TEST_P(WindowArtE2E, TheTimedOffersShowArtAndNoPlaceholders) {
                   {"UI/pack/RemoveAds", "remove_ads"},
                   {"UI/pack/TeamPack", "team_packs"}},
                  [this](const std::string& name) { return Shot(name); });
+}
+
+// The season pass: its start pop-up opens the pass; the gold pass's offer over it; the finish
+// and piggy-bank pop-ups; and the map's circle once the pass is closed.
+TEST_P(WindowArtE2E, TheSeasonPassItsPopUpsAndTheMapCircleShowArtAndNoPlaceholders) {
+    const ScratchDir returning = ReturningPlayerDir(45);
+    WindowGame game(GetParam(), returning, "");
+    game.Ask("wait 3.5");
+    ASSERT_EQ(game.Ask("state")["scene"], "MainScene");
+    ASSERT_TRUE(game.WaitFor("GloryStart", 3));
+    game.Ask("wait 0.5");
+    ASSERT_TRUE(game.Shot(Shot("pass_start")));
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot2/GloryStart/bg/OkBtn"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("GloryPass", 3));
+    game.Ask("wait 1.5");
+    ASSERT_TRUE(game.Shot(Shot("pass")));
+    game.ExpectNoPlaceholders("the pass screen");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/GloryPass/bg/GoldBtn"), WindowGame::kOk);
+    game.Ask("wait 0.6");
+    ASSERT_TRUE(game.Shot(Shot("pass_offer")));
+    game.Ask("click Canvas/UIRoot/BuyPassLayer/bg/CloseBtn");
+    game.Ask("wait 0.6");
+    game.Ask("click Canvas/UIRoot/GloryPass/bg/CloseBtn");
+    game.Ask("wait 0.6");
+    game.Ask("click Canvas/UIRoot/DailyLayer/bg/CloseBtn");
+    game.Ask("wait 0.6");
+    ASSERT_TRUE(game.Shot(Shot("map_circle")));
+    const std::tuple<const char*, const char*, const char*> screens[] = {
+        {"UI/glorypass/GloryFinish", "pass_finish", "GloryFinish/bg/CloseBtn"},
+        {"UI/glorypass/BuyPassCompleted", "pass_bought", "BuyPassCompleted/bg/OkBtn"},
+        {"UI/glorypass/PigReward", "piggy", "PigReward"},
+    };
+    for (const auto& [path, name, close] : screens) {
+        ASSERT_EQ(game.Ask(std::string("open ") + path), WindowGame::kOk) << path;
+        game.Ask("wait 0.8");
+        ASSERT_TRUE(game.Shot(Shot(name)));
+        game.ExpectNoPlaceholders(name);
+        game.Ask(std::string("click Canvas/UIRoot/") + close);
+        game.Ask("wait 0.5");
+    }
+    // A season under way: the map's circle two thirds full.
+    const ScratchDir running = FreshDataDir();
+    {
+        engine::Engine e;
+        e.UseDataDir(running);
+        auto& save = core::SaveManager::Instance();
+        save.Load();
+        save.GetWalletData().curLevel = 45;
+        save.GetBookData().isOpen = true;
+        auto& glory = save.GetGloryData();
+        const engine::DateTime today = core::Date::Now().ToLocal();
+        glory.startMonth = today.month;
+        glory.startYear = today.year;
+        glory.isStart = true;
+        glory.passExp = 2;
+        save.WriteSave();
+        core::ResetSingletonsForTests();
+    }
+    WindowGame again(GetParam(), running, "");
+    again.Ask("wait 3.5");
+    again.Ask("click Canvas/UIRoot/DailyLayer/bg/CloseBtn");
+    again.Ask("wait 0.6");
+    ASSERT_TRUE(again.Shot(Shot("map_circle_running")));
+    again.ExpectNoPlaceholders("the map with the season's circle");
+    for (const char* name : {"pass_start", "pass", "pass_offer", "map_circle", "map_circle_running"}) {
+        Picture shot(Shot(name));
+        ASSERT_TRUE(shot.Ok()) << name;
+        EXPECT_GE(shot.DistinctColours(), 100u) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, WindowArtE2E, ::testing::ValuesIn(kSizes),

@@ -148,6 +148,24 @@ TEST_F(GloryPassTest, TheGoldPassIsGrantedOnlyOnceTheStoreConfirmsAndTheBackendI
     EXPECT_FALSE(Shown(pass->goldCells[1]->objLock));
 }
 
+TEST_F(GloryPassTest, AScreenHiddenUnderTheOfferComesBackOnceThePassIsBought) {
+    engine::Node* shop = GameGlobals::UIRoot->CreateChild("ShopLayer");
+    auto* offer = core::BaseUI::OpenOver(GloryPass::kBuyPath, shop);
+    ASSERT_TRUE(offer);
+    Frames(1);
+    EXPECT_FALSE(shop->ActiveSelf());
+    engine.prefs.SetString(platform::StoreStandIn::kAnswerKey, "confirm");
+    auto* buy = dynamic_cast<BuyPassLayer*>(offer);
+    ASSERT_TRUE(buy);
+    buy->OnPay();
+    Frames(3);
+    engine::Node* done = GameGlobals::UIRoot2->Find("BuyPassCompleted");
+    ASSERT_NE(done, nullptr);
+    done->GetComponent<BuyPassCompleted>()->OnOk();
+    Frames(2);
+    EXPECT_TRUE(shop->ActiveSelf());
+}
+
 TEST_F(GloryPassTest, AConfirmedGoldPassNeverGrantedIsGrantedAtTheNextStartOnce) {
     // The store confirmed and the app ended before the grant: the purchase stays unfinished.
     engine.prefs.SetString(platform::StoreStandIn::kAnswerKey, "confirm");
