@@ -257,3 +257,93 @@ TEST_F(BigObstaclesTest, AChickHouseOpensInFiveHitsAndLetsThreeChicksOutAtTheTop
     EXPECT_EQ(gc->m_chickOnBoard, 3);
     EXPECT_TRUE(RunUntilStill());
 }
+
+TEST_F(BigObstaclesTest, TheStandTheFlowerAndTheSafeTakeOnlyTheHitsTheirLevelLets) {
+    constexpr int kSafe = 3, kStand = 7, kFlower = 12;
+    {
+        SCOPED_TRACE("a basketball stand");
+        Start(Level(4, 4, {Entry(kStand, 0, 3)}, {}, {{37, 6}}));
+        ASSERT_TRUE(gc);
+        level::Obstacle* stand = Obs(0, 3);
+        ASSERT_TRUE(stand);
+        gc->MatchObstacle(2, 3, 1);  // beside its shut window
+        specials::DoClear(*gc, false);
+        EXPECT_EQ(stand->m_level, 7) << "a match never opens the window";
+        Blast({{0, 3}, {1, 2}});
+        EXPECT_EQ(stand->m_level, 6);
+        EXPECT_EQ(Left(37), 6) << "opening the window counts no ball";
+        gc->MatchObstacle(2, 2, 1);
+        specials::DoClear(*gc, false);
+        EXPECT_EQ(stand->m_level, 5) << "an open stand takes matches";
+        EXPECT_EQ(Left(37), 5);
+        for (int hit = 3; hit <= 7; ++hit)
+            Blast({{1, 3}});
+        EXPECT_EQ(Obs(0, 3), nullptr);
+        EXPECT_EQ(Left(37), 0);
+    }
+    {
+        SCOPED_TRACE("the flower");
+        Start(Level(4, 4, {Entry(kFlower, 0, 3)}, {}, {{48, 1}}));
+        ASSERT_TRUE(gc);
+        level::Obstacle* flower = Obs(1, 2);
+        ASSERT_TRUE(flower);
+        Blast({{0, 1}, {1, 1}, {2, 1}});
+        EXPECT_EQ(flower->m_level, 12) << "a petal for each marked cell";
+        for (int level = 11; level >= 4; --level)
+            Blast({{2, 3}});
+        EXPECT_EQ(flower->m_level, 4);
+        gc->MatchObstacle(3, 1, 1);
+        specials::DoClear(*gc, false);
+        EXPECT_EQ(flower->m_level, 4) << "with its petals gone only blasts reach it";
+        Blast({{0, 1}, {1, 1}, {2, 1}});
+        EXPECT_EQ(flower->m_level, 3) << "then one hit a pass";
+        for (int level = 2; level >= 0; --level) {
+            EXPECT_EQ(Left(48), 1);
+            Blast({{1, 2}});
+        }
+        EXPECT_EQ(Obs(1, 2), nullptr);
+        EXPECT_EQ(Left(48), 0);
+    }
+    {
+        SCOPED_TRACE("a safe");
+        Start(Level(3, 3, {Entry(kSafe, 0, 2)}, {}, {{15, 1}}));
+        ASSERT_TRUE(gc);
+        level::Obstacle* safe = Obs(0, 2);
+        ASSERT_TRUE(safe);
+        gc->MatchObstacle(2, 2, 1);
+        gc->MatchObstacle(0, 0, 2);
+        specials::DoClear(*gc, false);
+        EXPECT_EQ(safe->m_level, 5) << "matches never reach it";
+        for (int hit = 1; hit <= 5; ++hit) {
+            EXPECT_EQ(Left(15), 1);
+            Blast({{0, 2}, {1, 1}});
+        }
+        EXPECT_EQ(Obs(0, 2), nullptr);
+        EXPECT_EQ(Left(15), 0);
+    }
+}
+
+TEST_F(BigObstaclesTest, CollectedPiecesChargeTheFirstMissileOfTheirColourStillWaiting) {
+    // Two yellow missiles waiting for one and two pieces, and a blue one with no count; no
+    // yellow piece comes to the board, so only the pieces collected here charge them.
+    MapData level =
+        Level(5, 5, {},
+              {Entry(7, 0, 0, 2, 1, "1"), Entry(7, 2, 0, 2, 1, "2"), Entry(7, 4, 0, 3, 1, "")}, {});
+    level.creators = {{1, 1}, {3, 1}, {4, 1}, {5, 1}};
+    Start(level);
+    ASSERT_TRUE(gc);
+    auto missile = [this](int x) { return dynamic_cast<level::MissileObs*>(Obs(x, 0)); };
+    ASSERT_TRUE(missile(0) && missile(2) && missile(4));
+    specials::CollectTarget(*gc, 2, 4, 2);
+    specials::CollectTarget(*gc, 2, 4, 2);
+    EXPECT_EQ(missile(0)->m_curNum, 0);
+    EXPECT_EQ(missile(2)->m_curNum, 1) << "the second piece goes to the next one waiting";
+    specials::CollectTarget(*gc, 2, 4, 3);
+    EXPECT_GE(RunUntil([&] { return !Obs(0, 0); }, 5), 0) << "the first one never fired";
+    RunUntil([] { return false; }, 3);
+    EXPECT_TRUE(RunUntilStill());
+    ASSERT_TRUE(missile(2));
+    EXPECT_EQ(missile(2)->m_num, 1);
+    ASSERT_TRUE(missile(4)) << "a missile with no count never fires";
+    EXPECT_EQ(missile(4)->m_num, 0);
+}
