@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "PlayLevel.h"
@@ -68,4 +69,37 @@ TEST(EditorE2E, ALevelMadeInTheEditorIsSavedAndPlayed) {
     EXPECT_TRUE(swap.value("taken", false)) << swap;
     ASSERT_EQ(game.Ask("wait 3"), ok);
     EXPECT_EQ(game.Ask("state")["moves"], 11);
+}
+
+// On a listed device, ten taps on the level's hidden corner open debug mode; the test panel
+// then sets one move left and wins the level at once.
+TEST(TestModeE2E, TheGateOpensDebugModeAndThePanelSetsOneMoveAndWins) {
+    const auto dir = FreshDataDir();
+    fs::create_directories(dir / "res");
+    std::ofstream(dir / "res/test_device.json") << R"({"deviceLists": ["desktop"]})";
+    Conversation game("--headless --data-dir '" + dir.string() + "' --resources '" +
+                      (dir / "res").string() + "' --seed 4 --level 2 --script -");
+    const nlohmann::json ok = {{"ok", true}};
+    ASSERT_EQ(game.Ask("wait 1"), ok);
+    EXPECT_NE(game.Ask("click Canvas/TestMode/winBtn"), ok) << "hidden for players";
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(game.Ask("click Canvas/TestDivice"), ok) << i;
+    ASSERT_EQ(game.Ask("click Canvas/TestMode/setMoveBtn"), ok);
+    nlohmann::json state = game.Ask("state");
+    EXPECT_EQ(state["moves"], 1) << state;
+    ASSERT_EQ(game.Ask("click Canvas/TestMode/winBtn"), ok);
+    ASSERT_EQ(game.Ask("wait 1"), ok);
+    state = game.Ask("state");
+    EXPECT_TRUE(state["won"].get<bool>()) << state;
+}
+
+// A device that is not listed never opens it.
+TEST(TestModeE2E, AnUnlistedDeviceTapsInVain) {
+    const auto dir = FreshDataDir();
+    Conversation game("--headless --data-dir '" + dir.string() + "' --seed 4 --level 2 --script -");
+    const nlohmann::json ok = {{"ok", true}};
+    ASSERT_EQ(game.Ask("wait 1"), ok);
+    for (int i = 0; i < 12; ++i)
+        ASSERT_EQ(game.Ask("click Canvas/TestDivice"), ok) << i;
+    EXPECT_NE(game.Ask("click Canvas/TestMode/setMoveBtn"), ok);
 }
