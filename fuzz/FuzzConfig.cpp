@@ -10,6 +10,7 @@
 #include "core/BoosterConfig.h"
 #include "core/EventRules.h"
 #include "core/GameConfig.h"
+#include "core/GloryRules.h"
 #include "core/GuideConfig.h"
 #include "core/RecordJson.h"
 #include "core/ShopConfigs.h"
@@ -45,5 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             core::events::AddPoints(progress, *table, 1000);
         }
     }
+    core::glory::SeasonTable season;
+    if (!core::glory::ParseSeasonTable(j, season) &&
+        season.levels.size() != static_cast<size_t>(core::glory::kLevels))
+        fuzz::Fail("a season table was taken without its levels");
     return 0;
 }

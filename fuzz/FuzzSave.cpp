@@ -17,6 +17,7 @@
 #include "core/SaveData.h"
 #include "core/VideoData.h"
 #include "engine/SaveFile.h"
+#include "events/BalloonRace.h"
 #include "platform/StorePurchases.h"
 #include "teams/UserConfig.h"
 
@@ -43,6 +44,7 @@ void ReadRecords(const nlohmann::json& j) {
     ReadRecord<core::VideoData>(j);
     ReadRecord<platform::StorePurchases>(j);
     ReadRecord<teams::UserConfig>(j);
+    ReadRecord<events::BalloonRaceData>(j);
 }
 
 const std::filesystem::path& ScratchFile() {

@@ -34,8 +34,7 @@ std::optional<std::string> ReadResource(const std::string& path) {
     return ss.str();
 }
 
-// The numbers of the shipped "maps/mapN" files, in order. Levels are designed in ranges by
-// several hands, so a later range may ship before the one in front of it.
+// The numbers of the shipped "maps/mapN" files, in order.
 std::vector<int> ShippedLevels() {
     std::vector<int> levels;
     for (const auto& entry : std::filesystem::directory_iterator(ResourceDir() + "/maps")) {
@@ -52,9 +51,9 @@ std::vector<int> ShippedLevels() {
 TEST(LevelFiles, EveryShippedLevelLoadsWithItsOutline) {
     const std::vector<int> levels = ShippedLevels();
     ASSERT_GE(levels.size(), 20u);
-    // The first twenty, the tutorial's, ship without a gap.
-    for (int level = 1; level <= 20; ++level)
-        EXPECT_EQ(levels[static_cast<size_t>(level - 1)], level);
+    // The map plays them in order, so they ship without a gap.
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(levels[i], static_cast<int>(i) + 1);
     LevelDataStore& store = LevelDataStore::Instance();
     store.SetReader(ReadResource);
     for (int level : levels) {
