@@ -26,6 +26,7 @@
 #include "server/BackendServer.h"
 #include "specials/SpecialPieces.h"
 #include "teams/TeamManager.h"
+#include "teamscreens/TeamScreenComponents.h"
 
 void RegisterGame(engine::Engine& e) {
     e.components.Register<StartScene>("StartScene");
@@ -42,6 +43,7 @@ void RegisterGame(engine::Engine& e) {
     screens::LevelScreens::Install();
     screens::MainControl::InstallLevelRefusedToast();
     events::RegisterEventComponents(e.components);
+    teamscreens::RegisterTeamComponents(e.components);
 
     e.scenes.Register("StartScene",
                       [](engine::Scene& s) { BuildSceneFromTemplate(s, "UI/scene/StartScene"); });
