@@ -18,10 +18,10 @@ TEST_F(TemplatesTest, EveryScreenTemplateOpensWithoutAnError) {
                            "UI/glorypass/GloryFinish", "UI/glorypass/GloryPass",
                            "UI/pack/RemoveAds",        "UI/pack/CirclePack",
                            "UI/pack/TeamPack",         "UI/pack/GrandpaPack",
-                           "UI/balloonrace/BalloonRaceStartLayer", "team/ChangeName"};
+                           "UI/balloonrace/BalloonRaceStartLayer"};
     // The shop, the daily reward, the welcome gift and the rating are the screens' own now
     // (tests/screens/Templates_test.cpp); the collection event's and the apple chests' screens
-    // the events' (tests/events).
+    // the events' (tests/events); the team screens' are theirs (tests/teamscreens).
     for (const char* path : paths) {
         engine::Node* n = Instantiate(path);
         ASSERT_NE(n, nullptr) << path;
