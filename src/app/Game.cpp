@@ -27,6 +27,7 @@
 #include "social/SocialComponents.h"
 #include "specials/SpecialPieces.h"
 #include "teams/TeamManager.h"
+#include "teamscreens/TeamScreenComponents.h"
 #include "tools/DevTools.h"
 
 void RegisterGame(engine::Engine& e) {
@@ -45,6 +46,7 @@ void RegisterGame(engine::Engine& e) {
     screens::LevelScreens::Install();
     screens::MainControl::InstallLevelRefusedToast();
     events::RegisterEventComponents(e.components);
+    teamscreens::RegisterTeamComponents(e.components);
     social::RegisterSocialComponents(e.components);
 
     e.scenes.Register("StartScene",

@@ -2,6 +2,9 @@
 
 #include <cxxabi.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -95,6 +98,32 @@ std::string GameScriptHost::Click(const std::string& path) {
     if (!node) return "no node at '" + path + "'";
     if (!engine_.events.ClickNode(node))
         return "'" + path + "' can't be clicked (inactive or covered)";
+    Frame();
+    return "";
+}
+
+std::string GameScriptHost::AwaitNet(double realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(static_cast<int64_t>(realSeconds * 1000));
+    // Quiet for a few frames in a row: an answer may send the next request (a login first).
+    for (int quiet = 0; quiet < 3;) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return std::to_string(engine_.http.InFlight()) + " web requests still out after " +
+                   std::to_string(static_cast<int>(realSeconds)) + " s";
+        Wait(step_);
+        if (engine_.http.InFlight() > 0) {
+            quiet = 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        } else {
+            ++quiet;
+        }
+    }
+    return "";
+}
+
+std::string GameScriptHost::Type(const std::string& path, const std::string& text) {
+    if (std::string why = Click(path); !why.empty()) return why;
+    engine_.events.TextInput(text);
     Frame();
     return "";
 }

@@ -33,6 +33,8 @@ public:
     SwapAnswer Swap(int x, int y, SwapDir dir) override;
     std::string Tap(int x, int y) override;
     std::string Click(const std::string& path) override;
+    std::string Type(const std::string& path, const std::string& text) override;
+    std::string AwaitNet(double realSeconds) override;
     std::string Tool(int n) override;
     std::string Open(const std::string& path) override;
     std::string Screenshot(const std::string& file) override;

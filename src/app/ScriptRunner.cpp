@@ -89,6 +89,17 @@ StepResult RunStep(ScriptHost& host, std::string_view line) {
         if (argc != 1) return usage("click NODE/PATH");
         return {Done(host.Click(w[1]))};
     }
+    if (step == "net") {
+        if (argc != 0) return usage("net");
+        return {Done(host.AwaitNet(10))};
+    }
+    if (step == "type") {
+        if (argc < 2) return usage("type NODE/PATH TEXT");
+        // The text is the rest of the line after the path, blanks inside it kept.
+        const std::string_view rest = line.substr(line.find(w[1]) + w[1].size());
+        const size_t begin = rest.find_first_not_of(" \t");
+        return {Done(host.Type(w[1], std::string(rest.substr(begin))))};
+    }
     if (step == "open") {
         if (argc != 1) return usage("open TEMPLATE");
         return {Done(host.Open(w[1]))};

@@ -41,6 +41,14 @@ public:
     virtual std::string Open(const std::string& path) {
         return "this host opens no screens (" + path + ")";
     }
+    // Frames until no web request is out (the answers have come and what they started has
+    // run), at most `realSeconds` of real time: headless frames take no real time, while the
+    // backend answers in real time.
+    virtual std::string AwaitNet(double /*realSeconds*/) { return "this host has no network"; }
+    // A click on the text field at `path`, then `text` typed into it as the keyboard would.
+    virtual std::string Type(const std::string& path, const std::string& text) {
+        return "this host takes no typing (" + path + ", " + text + ")";
+    }
     virtual std::string Screenshot(const std::string& file) = 0;
     virtual nlohmann::json Board() = 0;
     virtual nlohmann::json State() = 0;

@@ -169,6 +169,7 @@ void MainControl::Start() {
     center.AddListener(core::events::StartButtonAction, this, &MainControl::ButtonAction);
 
     if (CreateBookPanel && m_bookPanel) CreateBookPanel(m_bookPanel.Get());
+    if (CreateTeamPage && m_teamPage) CreateTeamPage(m_teamPage.Get());
 
     engine::Node* loading = Open("UI/layer/LoadingLayer");
     if (auto* layer = loading ? loading->GetComponent<core::LoadingLayer>() : nullptr)

@@ -57,6 +57,9 @@ public:
     // Builds the collection panel in its slot m_bookPanel when the map starts (the events set
     // it; unset, the slot stays hidden).
     static inline std::function<void(engine::Node*)> CreateBookPanel;
+    // Builds the team page in its slot m_teamPage when the map starts (the team screens set
+    // it; unset, the slot keeps its stand-in panel).
+    static inline std::function<void(engine::Node*)> CreateTeamPage;
 
     // A refused level goes back to the map, whose start shows a toast naming it.
     static void InstallLevelRefusedToast();

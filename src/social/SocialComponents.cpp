@@ -5,6 +5,7 @@
 #include "social/FeedView.h"
 #include "social/FreeLives.h"
 #include "social/RankingViews.h"
+#include "social/SocialTools.h"
 
 namespace social {
 
@@ -22,6 +23,7 @@ void RegisterSocialComponents(engine::ComponentRegistry& r) {
     r.Register<PlayersPanel>("PlayersPanel");
     r.Register<TeamsPanel>("TeamsPanel");
     r.Register<BoardTopBg>("BoardTopBg");
+    InstallPageHooks();
 }
 
 }  // namespace social

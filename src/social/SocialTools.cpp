@@ -5,6 +5,9 @@
 #include "core/GameLog.h"
 #include "core/UiTools.h"
 #include "engine/Engine.h"
+#include "teamscreens/TeamCommon.h"
+#include "teamscreens/TeamControl.h"
+#include "teamscreens/TeamInfo.h"
 
 namespace social {
 
@@ -36,15 +39,33 @@ engine::Node* AddRow(const std::string& path, engine::Node* content) {
 }
 
 std::string LogoSprite(const std::string& name) {
-    if (name.empty() || name.size() > 64) return {};
-    const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               c == '_' || c == '-';
-    });
-    if (!plain) return {};
-    const std::string sprite = "team/teamlogo/" + name;
-    auto& atlas = engine::Engine::Current().Sprites();
-    return atlas.Covered(sprite) && atlas.Get(sprite).HasArt() ? sprite : std::string();
+    // Only the names of the logo table become a sprite.
+    return teamscreens::IsLogo(name) ? teamscreens::LogoSprite(name) : std::string();
+}
+
+void InstallPageHooks() {
+    PageHooks.showLoading = [](engine::Node* over) {
+        return engine::NodeRef(teamscreens::ShowLoading(over));
+    };
+    PageHooks.showTip = [](const std::string& text) {
+        if (auto* page = teamscreens::TeamControl::Instance())
+            page->ShowTip(text, {0, -100, 0});
+        else
+            core::UiTools::ShowTip(text);
+    };
+    PageHooks.openMyTeamInfo = [] {
+        engine::Node* info = teamscreens::OpenOverlay(teamscreens::kTeamInfo);
+        if (auto* view = info ? info->GetComponent<teamscreens::TeamInfo>() : nullptr)
+            view->InitMyTeamInfo();
+    };
+    PageHooks.teamLeft = [](bool removed) {
+        auto* page = teamscreens::TeamControl::Instance();
+        if (!page) return;
+        if (removed)
+            page->ShowCreateView();
+        else
+            page->DestroyTeamView();
+    };
 }
 
 void ShowTeamTip(const std::string& text) {

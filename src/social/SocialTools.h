@@ -28,6 +28,8 @@ struct TeamPageHooks {
     std::function<void(bool removed)> teamLeft;
 };
 inline TeamPageHooks PageHooks;
+// Lends the views the team page's services (src/teamscreens).
+void InstallPageHooks();
 
 // The team page's tip ("You have to wait ..."), else the game's tip.
 void ShowTeamTip(const std::string& text);

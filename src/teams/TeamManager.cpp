@@ -244,9 +244,9 @@ void TeamManager::GetTeamInfo(int teamId, Success success, Failure failure) {
     _Get("/app/team/info/" + std::to_string(teamId), std::move(success), std::move(failure));
 }
 
-void TeamManager::GetTeamUserList(int teamId, Success success) {
+void TeamManager::GetTeamUserList(int teamId, Success success, Failure failure) {
     _Get("/app/user/teams/list?teamId=" + std::to_string(teamId) + "&pageNo=1&limit=50",
-         std::move(success), {});
+         std::move(success), std::move(failure));
 }
 
 void TeamManager::GetTeamChatList(int teamId, Success success) {
@@ -272,14 +272,15 @@ void TeamManager::GetUserListRequest(int limit, Success success) {
     _Get("/app/user/list?pageNo=1&limit=" + std::to_string(limit), std::move(success), {});
 }
 
-void TeamManager::GetTeamListRequest(Success success, int limit, const std::string& keyWord) {
+void TeamManager::GetTeamListRequest(Success success, int limit, const std::string& keyWord,
+                                     Failure failure) {
     _Get(
         "/app/team/list?pageNo=0&limit=" + std::to_string(limit) + "&keyWord=" + UrlEncode(keyWord),
-        std::move(success), {});
+        std::move(success), std::move(failure));
 }
 
-void TeamManager::GetLessFiftyRequest(Success success) {
-    _Get("/app/team/random/less/fifty", std::move(success), {});
+void TeamManager::GetLessFiftyRequest(Success success, Failure failure) {
+    _Get("/app/team/random/less/fifty", std::move(success), std::move(failure));
 }
 
 void TeamManager::GetUsersByIds(const std::vector<int>& userIds, Success success, Failure failure) {
@@ -324,8 +325,8 @@ void TeamManager::UserJoinTeam(const MyTeam::JoinTeamInfo& body, Success success
     _Post("/app/user/team/save", BodyText(body), std::move(success), std::move(failure));
 }
 
-void TeamManager::LeaveTeam(Success success) {
-    _Post("/app/user/team/leave", {}, std::move(success), {});
+void TeamManager::LeaveTeam(Success success, Failure failure) {
+    _Post("/app/user/team/leave", {}, std::move(success), std::move(failure));
 }
 
 void TeamManager::KickOut(int userId, Success success, Failure failure) {

@@ -64,14 +64,15 @@ public:
     void GetUserInfo(Success success, Failure failure);
     void GetUserById(int id, Success success, Failure failure);
     void GetTeamInfo(int teamId, Success success, Failure failure);
-    void GetTeamUserList(int teamId, Success success);
+    void GetTeamUserList(int teamId, Success success, Failure failure = {});
     void GetTeamChatList(int teamId, Success success);
     void GetTeamLivesList(int teamId, Success success);
     void GetTeamOrderList(int teamId, Success success);
     void GetLivesHelps(int livesId, Success success);
     void GetUserListRequest(int limit, Success success);
-    void GetTeamListRequest(Success success, int limit, const std::string& keyWord);
-    void GetLessFiftyRequest(Success success);
+    void GetTeamListRequest(Success success, int limit, const std::string& keyWord,
+                            Failure failure = {});
+    void GetLessFiftyRequest(Success success, Failure failure = {});
     void GetUsersByIds(const std::vector<int>& userIds, Success success, Failure failure);
     void GetBalloonRaceList(Success success, Failure failure);
     void UpdateUserInfo(const MyTeam::UpdateUserInfo& body, Success success = {});
@@ -82,7 +83,7 @@ public:
     void UpdateTeamInfo(int teamId, const MyTeam::UpdateTeamInfo& body, Success success,
                         Failure failure);
     void UserJoinTeam(const MyTeam::JoinTeamInfo& body, Success success, Failure failure);
-    void LeaveTeam(Success success);
+    void LeaveTeam(Success success, Failure failure = {});
     void KickOut(int userId, Success success, Failure failure);
     // A failed send reaches `failure`, so the feed can give the message back.
     void SaveChatInfo(const MyTeam::ChatInfo& chat, Success success, Failure failure = {});

@@ -14,10 +14,11 @@ TEST_F(TemplatesTest, EveryScreenTemplateOpensWithoutAnError) {
     const char* paths[] = {"UI/layer/LoadingLayer",    "guide/GuidePanel",
                            "guide/ShowText",           "guide/VideoLoad",
                            "UI/widgets/CoinBar",       "UI/widgets/MessageBox",
-                           "UI/common/ExampleScreen",  "team/ChangeName"};
+                           "UI/common/ExampleScreen"};
     // The shop, the daily reward, the welcome gift and the rating are the screens' own now
     // (tests/screens/Templates_test.cpp); the collection event's and the apple chests' screens
-    // the events' (tests/events), as are the season pass's, the race's and the offers'.
+    // the events' (tests/events), as are the season pass's, the race's and the offers'; the
+    // team screens' are theirs (tests/teamscreens).
     for (const char* path : paths) {
         engine::Node* n = Instantiate(path);
         ASSERT_NE(n, nullptr) << path;
