@@ -92,6 +92,9 @@ TEST_F(TeamLists, TheJoinPanelLeavesOutFullTeamsTheSearchPanelListsThem) {
     TeamRows::Clear(join->m_content.Get());
     join->OnRandomTeams(answer);
     EXPECT_EQ(Names(join->m_content.Get()), (std::vector<std::string>{"Almost"}));
+    EXPECT_FALSE(join->m_emptyText->ActiveSelf());
+    join->OnRandomTeams(R"({"code":0,"msg":"success","data":[{"id":2,"teamName":"Full","capacity":50}]})");
+    EXPECT_TRUE(join->m_emptyText->ActiveSelf()) << "no team with room: a word instead";
     TeamSearchView* search = Search();
     search->OnRandomTeams(answer);
     EXPECT_EQ(Names(search->m_content.Get()), (std::vector<std::string>{"Almost", "Full"}));
