@@ -435,42 +435,45 @@ void TeamInfo::OnKickOut(const std::any&) {
     Close();
 }
 
-// The member bubble.
+// The bubbles.
 
-void KickOutView::Fields(engine::FieldBinder& b) {
+void TeamBubble::Fields(engine::FieldBinder& b) {
     b("m_upObj", m_upObj);
     b("m_downObj", m_downObj);
     b("m_viewBtn", m_viewBtn);
 }
 
-void KickOutView::Awake() {
+void TeamBubble::Awake() {
+    // The release that opened the bubble has been counted: only a later one closes it.
     releasesSeen_ = engine::Engine::Current().events.Releases();
     SetWantsUpdate(true);
-    BindTo(this, m_viewBtn, [](KickOutView& v) { v.OnClickView(); });
+    BindTo(this, m_viewBtn, [](TeamBubble& v) { v.OnClickView(); });
 }
 
-void KickOutView::Place(bool up, int id, const std::string& name) {
-    userId = id;
-    userName = name;
+void TeamBubble::Place(bool up) {
     node().localPosition.y += up ? -kBubbleOffset : kBubbleOffset;
     if (m_upObj) m_upObj->SetActive(up);
     if (m_downObj) m_downObj->SetActive(!up);
     core::UiTools::PopInDelayed(&node(), 0, 1);
 }
 
-void KickOutView::ShowUp(int id, const std::string& name) {
-    Place(true, id, name);
-}
-
-void KickOutView::ShowDown(int id, const std::string& name) {
-    Place(false, id, name);
-}
-
-void KickOutView::Update(float) {
+void TeamBubble::Update(float) {
     if (!open_) return;
     if (engine::Engine::Current().events.Releases() == releasesSeen_) return;
     open_ = false;
     node().Destroy();
+}
+
+void KickOutView::ShowUp(int id, const std::string& name) {
+    userId = id;
+    userName = name;
+    Place(true);
+}
+
+void KickOutView::ShowDown(int id, const std::string& name) {
+    userId = id;
+    userName = name;
+    Place(false);
 }
 
 void KickOutView::OnClickView() {
@@ -478,6 +481,22 @@ void KickOutView::OnClickView() {
     engine::Node* confirm = OpenOverlay(kKickLayer);
     if (auto* kick = confirm ? confirm->GetComponent<KickLayer>() : nullptr)
         kick->InitKickUserId(userId, userName);
+}
+
+void ViewTeam::ShowUp(int id) {
+    teamId = id;
+    Place(true);
+}
+
+void ViewTeam::ShowDown(int id) {
+    teamId = id;
+    Place(false);
+}
+
+void ViewTeam::OnClickView() {
+    core::AudioManager::Instance().PlaySound("button");
+    engine::Node* info = OpenOverlay(kTeamInfo);
+    if (auto* view = info ? info->GetComponent<TeamInfo>() : nullptr) view->InitOtherTeamInfo(teamId);
 }
 
 // The kick confirmation.

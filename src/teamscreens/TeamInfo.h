@@ -106,28 +106,47 @@ private:
     void SendJoin();
 };
 
-// The member bubble of the leader's team info.
-class KickOutView : public engine::Component {
+// A bubble on a row: hangs below it (ShowUp, its arrow up) or stands above it (ShowDown);
+// any release of a finger closes it, a press on its own button still acts.
+class TeamBubble : public engine::Component {
 public:
     engine::NodeRef m_upObj, m_downObj;
     engine::Ref<engine::Button> m_viewBtn;
-    int userId = 0;
-    std::string userName;
 
-    void ShowUp(int id, const std::string& name);
-    void ShowDown(int id, const std::string& name);
-    void OnClickView();
+    virtual void OnClickView() = 0;
 
     void Fields(engine::FieldBinder& b) override;
 
 protected:
     void Awake() override;
     void Update(float) override;
+    void Place(bool up);
 
 private:
-    void Place(bool up, int id, const std::string& name);
     bool open_ = true;
     uint64_t releasesSeen_ = 0;
+};
+
+// The member bubble of the leader's team info: its button asks to kick the member.
+class KickOutView : public TeamBubble {
+public:
+    int userId = 0;
+    std::string userName;
+
+    void ShowUp(int id, const std::string& name);
+    void ShowDown(int id, const std::string& name);
+    void OnClickView() override;
+};
+
+// The team bubble of the rankings ("team/ViewTeam"): its button opens the team's info.
+class ViewTeam : public TeamBubble {
+public:
+    static constexpr const char* kPath = "team/ViewTeam";
+    int teamId = 0;
+
+    void ShowUp(int id);
+    void ShowDown(int id);
+    void OnClickView() override;
 };
 
 class KickLayer : public core::BaseUI {

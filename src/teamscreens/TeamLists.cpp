@@ -92,6 +92,7 @@ std::vector<TeamListItem*> TeamRows::Of(engine::Node* content) {
 
 void TeamJoinView::Fields(engine::FieldBinder& b) {
     b("m_content", m_content);
+    b("m_emptyText", m_emptyText);
 }
 
 void TeamJoinView::Start() {
@@ -105,6 +106,7 @@ void TeamJoinView::OnEnable() {
 
 void TeamJoinView::Refresh() {
     TeamRows::Clear(m_content.Get());
+    if (m_emptyText) m_emptyText->SetActive(false);
     DropLoading(m_loadPanel);
     m_loadPanel = ShowLoading(&node());
     engine::Ref<TeamJoinView> self(this);
@@ -121,8 +123,10 @@ void TeamJoinView::OnRandomTeams(const std::string& answer) {
     DropLoading(m_loadPanel);
     auto teams = ReadDataRows<teams::MyTeam::TeamData>(answer, "random teams");
     if (!teams) return;
+    int listed = 0;
     for (const auto& team : *teams)
-        if (team.capacity < kTeamCapacity) TeamRows::Add(m_content.Get(), team);
+        if (team.capacity < kTeamCapacity) listed += TeamRows::Add(m_content.Get(), team) != nullptr;
+    if (m_emptyText) m_emptyText->SetActive(listed == 0);
 }
 
 void TeamJoinView::OnFailed() {

@@ -48,7 +48,8 @@ struct TeamRows {
 
 class TeamJoinView : public engine::Component {
 public:
-    engine::NodeRef m_content;  // the list's content
+    engine::NodeRef m_content;    // the list's content
+    engine::NodeRef m_emptyText;  // shown when the answer lists no team with room
     engine::NodeRef m_loadPanel;
 
     void Refresh();

@@ -35,6 +35,7 @@ void RegisterTeamComponents(engine::ComponentRegistry& r) {
     r.Register<TeamInfo>("TeamInfo");
     r.Register<UserItem>("UserItem");
     r.Register<KickOutView>("KickOutView");
+    r.Register<ViewTeam>("ViewTeam");
     r.Register<KickLayer>("KickLayer");
     r.Register<LevelTeam>("LevelTeam");
     r.Register<TeamBanner>("TeamBanner");

@@ -236,6 +236,24 @@ TEST_F(TeamInfoTest, LeavingClearsTheProfileAndShowsTheJoinTab) {
     EXPECT_EQ(Members(team, a.token).size(), 1u);
 }
 
+TEST_F(TeamInfoTest, TheRankingsTeamBubbleOpensThatTeamsInfoAndCloses) {
+    Other a = Player("a");
+    const int team = Found(a, "Foxes");
+    engine::Node* n = engine.Resources().Instantiate(ViewTeam::kPath, core::GameGlobals::UIRoot2.Get());
+    auto* bubble = n->GetComponent<ViewTeam>();
+    bubble->ShowDown(team);
+    EXPECT_TRUE(bubble->m_downObj->ActiveSelf());
+    EXPECT_FALSE(bubble->m_upObj->ActiveSelf());
+    Play(0.4);
+    ASSERT_TRUE(ClickNode(&bubble->m_viewBtn->node()));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Screen<ViewTeam>("ViewTeam"));
+    auto* info = Screen<TeamInfo>("TeamInfo");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->teamId, team);
+    EXPECT_EQ(info->m_teamNameText->text, "Foxes");
+}
+
 TEST_F(TeamInfoTest, ATeamThatIsGoneHidesEveryButton) {
     TeamInfo* info = OpenInfo(9999);
     EXPECT_FALSE(Shown(info->m_levelBtn));

@@ -82,6 +82,25 @@ TEST_F(TeamLists, RandomTwiceListsBothAnswersAndTheJoinPanelRefreshesWhenShown) 
     EXPECT_EQ(Names(join), (std::vector<std::string>{"Foxes", "Owls Nest"}));
 }
 
+TEST_F(TeamLists, TheJoinPanelLeavesOutFullTeamsTheSearchPanelListsThem) {
+    const std::string answer = R"({"code":0,"msg":"success","data":[
+        {"id":1,"teamName":"Almost","capacity":49,"image":"","teamType":"Open"},
+        {"id":2,"teamName":"Full","capacity":50,"image":"","teamType":"Open"}]})";
+    ClickNode(&page->m_topBar->m_joinBtn->node());
+    ASSERT_TRUE(Settle());
+    auto* join = page->m_topBar->Panel(TeamTopBar::Join)->GetComponent<TeamJoinView>();
+    TeamRows::Clear(join->m_content.Get());
+    join->OnRandomTeams(answer);
+    EXPECT_EQ(Names(join->m_content.Get()), (std::vector<std::string>{"Almost"}));
+    EXPECT_FALSE(join->m_emptyText->ActiveSelf());
+    join->OnRandomTeams(R"({"code":0,"msg":"success","data":[{"id":2,"teamName":"Full","capacity":50}]})");
+    EXPECT_TRUE(join->m_emptyText->ActiveSelf()) << "no team with room: a word instead";
+    TeamSearchView* search = Search();
+    search->OnRandomTeams(answer);
+    EXPECT_EQ(Names(search->m_content.Get()), (std::vector<std::string>{"Almost", "Full"}));
+    EXPECT_EQ(TeamRows::Of(search->m_content.Get())[0]->m_capacityText->text, "49/50");
+}
+
 TEST_F(TeamLists, ARowShowsItsLogoOnlyForANameOfTheTable) {
     Other a = Player("a"), b = Player("b"), c = Player("c");
     Found(a, "Suns", "Open", 0, "teamlogo_pattern_sun02");

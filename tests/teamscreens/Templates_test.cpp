@@ -14,7 +14,7 @@ TEST_F(TeamTemplates, EveryTeamTemplateBuildsWithoutAnError) {
     const char* paths[] = {"team/TeamPage",  "team/JoinPanel", "team/SearchPanel",
                            "team/CreatePanel", "team/TeamListItem", "team/TeamEdit",
                            "team/ChooseLogo", "team/LogoItem", "team/TeamInfo",
-                           "team/UserItem",  "team/KickTeam", "team/KickLayer",
+                           "team/UserItem",  "team/KickTeam", "team/ViewTeam", "team/KickLayer",
                            "team/QuitTeam",  "team/LevelTeam", "team/LoadTeam",
                            "team/Showtip",   "team/Myteam",   "team/ChangeName"};
     for (const char* path : paths) {
