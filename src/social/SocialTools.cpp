@@ -58,6 +58,19 @@ void InstallPageHooks() {
         if (auto* view = info ? info->GetComponent<teamscreens::TeamInfo>() : nullptr)
             view->InitMyTeamInfo();
     };
+    // A ranking row's team: its bubble hangs below the row in the upper part of the list and
+    // stands above it lower down; its button opens the team's info.
+    PageHooks.showTeamBubble = [](engine::Node* row, int teamId, bool up) {
+        if (!row || teamId <= 0) return;
+        engine::Node* bubble = teamscreens::OpenOverlay(teamscreens::ViewTeam::kPath);
+        auto* view = bubble ? bubble->GetComponent<teamscreens::ViewTeam>() : nullptr;
+        if (!view) return;
+        bubble->SetWorldPosition(row->WorldPosition());
+        if (up)
+            view->ShowUp(teamId);
+        else
+            view->ShowDown(teamId);
+    };
     PageHooks.teamLeft = [](bool removed) {
         auto* page = teamscreens::TeamControl::Instance();
         if (!page) return;

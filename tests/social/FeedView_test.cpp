@@ -11,6 +11,7 @@
 #include "social/RankingViews.h"
 #include "social/SocialTools.h"
 #include "teams/LifeRequests.h"
+#include "teamscreens/TeamInfo.h"
 
 namespace social::test {
 namespace {
@@ -254,6 +255,22 @@ TEST_F(FeedViewTest, RankingsShowMedalsPlacesAndTheOwnRowsAmongTies) {
     EXPECT_EQ(p3->m_rankText->text, "4");
     EXPECT_FALSE(p3->m_teamText->node().ActiveSelf()) << "no team: no team name";
     EXPECT_FALSE(p3->m_button->interactable);
+
+    // A mate's row opens their team's bubble, whose button opens the team's info.
+    ASSERT_TRUE(engine.events.ClickNode(&p0->m_button->node()));
+    Frames(2);
+    engine::Node* bubble = core::GameGlobals::UIRoot2->Find("ViewTeam");
+    ASSERT_TRUE(bubble) << "the team bubble";
+    auto* view = bubble->GetComponent<teamscreens::ViewTeam>();
+    EXPECT_EQ(view->teamId, p0->playerInfo.teamId);
+    Frames(30);
+    ASSERT_TRUE(engine.events.ClickNode(&view->m_viewBtn->node()));
+    Frames(2);
+    ASSERT_TRUE(Settle());
+    engine::Node* info = core::GameGlobals::UIRoot2->Find("TeamInfo");
+    ASSERT_TRUE(info) << "the team's info";
+    info->Destroy();
+    Frames(2);
 
     ASSERT_TRUE(engine.events.ClickNode(&top->m_teamsBtn->node()));
     Frames(2);

@@ -21,6 +21,7 @@
 #include "screens/ScreenComponents.h"
 #include "teams/TeamManager.h"
 #include "teams/UserConfigStore.h"
+#include "teamscreens/TeamScreenComponents.h"
 
 namespace social::test {
 
@@ -50,6 +51,7 @@ struct SocialTest : core::test::ScreenTest {
     SocialTest() {
         platform::Platform::RegisterComponents(engine.components);
         screens::RegisterScreenComponents(engine.components);
+        teamscreens::RegisterTeamComponents(engine.components);
         RegisterSocialComponents(engine.components);
         teams::TeamManager::NetworkFailedToast = [this] { ++toasts; };
         server::BackendOptions options;
