@@ -8,7 +8,10 @@
 #include "core/GameLog.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/Tween.h"
+#include "engine/ui/UiTween.h"
 #include "social/SocialTools.h"
 #include "teams/LifeRequests.h"
 #include "teams/TeamFeed.h"
@@ -167,6 +170,35 @@ void AskItem::OnHelpSent(const std::string&) {
     });
     shownHelps += 1;
     ShowHelps(shownHelps);
+    FlyHelpCoins();
+}
+
+void AskItem::FlyHelpCoins() {
+    // Shown only: the coins were added with the backend's answer. The counter reads them again
+    // as the coin lands.
+    engine::Node* root = core::GameGlobals::UIRoot.Get();
+    engine::Node* coin =
+        root ? engine::Engine::Current().Resources().Instantiate("game_prefabs/coin", root) : nullptr;
+    if (!coin) return;
+    coin->SetWorldPosition(m_helpBtn ? m_helpBtn->node().WorldPosition() : node().WorldPosition());
+    auto* image = coin->GetComponent<engine::Image>();
+    if (image) image->color.a = 0;
+    auto seq = engine::tween::NewSequence(coin);
+    if (image) seq.Append(engine::tween::Fade(image, 1, 0.1f));
+    const float start = image ? 0.1f : 0.f;
+    seq.Append(engine::tween::Move(coin, core::GameGlobals::CoinFlyTarget, 1)
+                   .SetEase(engine::Ease::InBack))
+        .Insert(start + 0.5f, engine::tween::Scale(coin, 0.8f, 0.5f))
+        .AppendCallback([] {
+            CollectEffectAt(core::GameGlobals::CoinFlyTarget);
+            core::EventCenter::Instance().Dispatch(core::events::ChangeCoin);
+        });
+    if (image) seq.Append(engine::tween::Fade(image, 0, 0.1f));
+    seq.AppendInterval(0.3f);
+    engine::NodeRef ref(coin);
+    seq.OnComplete([ref] {
+        if (ref) ref->Destroy();
+    });
 }
 
 void AskItem::OnHelpFailed() {

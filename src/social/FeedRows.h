@@ -47,6 +47,8 @@ public:
     void OnClickHelp();
     void OnHelpSent(const std::string& answer);
     void OnHelpFailed();
+    // The helper's 5 coins fly from the help button to the coin counter.
+    void FlyHelpCoins();
     void OnHelpsList(const std::string& answer);
     bool HelpInFlight() const { return helping_; }
 

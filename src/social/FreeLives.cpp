@@ -4,8 +4,11 @@
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
 #include "core/GameGlobals.h"
+#include "core/UiTools.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
+#include "engine/Tween.h"
+#include "engine/ui/UiTween.h"
 #include "engine/ui/Image.h"
 #include "social/SocialTools.h"
 #include "teams/LifeRequests.h"
@@ -53,17 +56,26 @@ void LiveItem::OnAddLivesEvent() {
 }
 
 void LiveItem::FlyHeart() {
-    // Shown only: the life is in the save already. The heart lives on the UI root.
+    // Shown only: the life is in the save already. The heart lives on the UI root, so its
+    // flight ends even when the row or the pop-up goes first.
     engine::Node* root = core::GameGlobals::UIRoot.Get();
     if (!root || !m_heartObj) return;
-    core::AudioManager::Instance().PlaySound("coin_appear");
     engine::Node* heart = root->CreateChild("FlyHeart");
     heart->size = m_heartObj->size;
     heart->SetWorldPosition(m_heartObj->WorldPosition());
-    heart->AddComponent<engine::Image>()->sprite = "ui/heart";
+    auto* image = heart->AddComponent<engine::Image>();
+    image->sprite = "ui/heart";
+    core::UiTools::PopIn(heart, 0, 1);
+    CollectEffectAt(heart->WorldPosition());
+    core::AudioManager::Instance().PlaySound("coin_appear");
     engine::NodeRef ref(heart);
-    engine::Engine::Current().scheduler.After(heart, 1.0, [ref] {
-        if (engine::Node* n = ref.Get()) n->Destroy();
+    auto seq = engine::tween::NewSequence(heart);
+    seq.AppendInterval(0.4f)
+        .Append(engine::tween::Move(heart, core::GameGlobals::LifeFlyTarget, 0.6f))
+        .AppendCallback([] { CollectEffectAt(core::GameGlobals::LifeFlyTarget); })
+        .Append(engine::tween::Fade(image, 0, 0.1f));
+    seq.OnComplete([ref] {
+        if (ref) ref->Destroy();
     });
 }
 

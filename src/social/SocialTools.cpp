@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/GameGlobals.h"
 #include "core/GameLog.h"
 #include "core/UiTools.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "teamscreens/TeamCommon.h"
 #include "teamscreens/TeamControl.h"
 #include "teamscreens/TeamInfo.h"
@@ -89,6 +91,14 @@ void ShowTeamTip(const std::string& text) {
 engine::NodeRef ShowLoading(engine::Node* parent) {
     if (!parent || !PageHooks.showLoading) return {};
     return PageHooks.showLoading(parent);
+}
+
+void CollectEffectAt(engine::Vec3 world) {
+    engine::Node* root = core::GameGlobals::UIRoot.Get();
+    engine::Node* fx =
+        root ? engine::Engine::Current().Resources().Instantiate("game_prefabs/CoinCollect", root)
+             : nullptr;
+    if (fx) fx->SetWorldPosition(world);
 }
 
 }  // namespace social

@@ -33,6 +33,8 @@ void InstallPageHooks();
 
 // The team page's tip ("You have to wait ..."), else the game's tip.
 void ShowTeamTip(const std::string& text);
+// The sparkle of a landing coin or heart ("game_prefabs/CoinCollect") at a world position.
+void CollectEffectAt(engine::Vec3 world);
 // The team page's loading overlay over `parent`, when it lends one.
 engine::NodeRef ShowLoading(engine::Node* parent);
 

@@ -130,6 +130,9 @@ TEST_F(FeedViewTest, AHelpGoesOutOnceWhileItsRequestIsOutAndGivesFiveCoins) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(sent["help"], 1);
     EXPECT_EQ(wallet.coin, coins + 5);
+    EXPECT_TRUE(core::GameGlobals::UIRoot->Find("coin")) << "the coins fly to the counter";
+    Play(1.6);
+    EXPECT_FALSE(core::GameGlobals::UIRoot->Find("coin")) << "and are gone once landed";
     EXPECT_EQ(ask->m_helpText->text, "1/5");
     EXPECT_TRUE(UserConfigStore::Instance().HasHelped(request));
     ask->OnClickHelp();
@@ -188,10 +191,16 @@ TEST_F(FeedViewTest, AClaimedLifeIsInTheSaveOnceEvenWhenThePopUpGoesAtOnce) {
     EXPECT_EQ(lives->m_totalText->text, "2");
     auto* row = lives->m_content->Child(0)->GetComponent<LiveItem>();
     ASSERT_TRUE(row && row->m_addBtn);
+    core::GameGlobals::LifeFlyTarget = {-200, 500, 0};
     row->OnAddLivesEvent();
     row->OnAddLivesEvent();  // a double tap
     popup->Destroy();
-    Play(2);
+    Play(1.03);  // 0.4 s shown, 0.6 s flying, 0.1 s fading
+    engine::Node* heart = core::GameGlobals::UIRoot->Find("FlyHeart");
+    ASSERT_TRUE(heart) << "one heart flies on without the pop-up";
+    EXPECT_NEAR(heart->WorldPosition().x, -200, 1) << "at the lives counter";
+    Play(1);
+    EXPECT_FALSE(core::GameGlobals::UIRoot->Find("FlyHeart")) << "gone once it landed";
     EXPECT_EQ(wallet.energy, 3);
     EXPECT_EQ(store.CountUnusedHelps(), 1);
 
