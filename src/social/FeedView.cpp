@@ -43,6 +43,20 @@ void MyTeamView::Fields(engine::FieldBinder& b) {
     b("m_livesTimeMgr", m_livesTimeMgr);
 }
 
+void MyTeamView::FitList() {
+    // The list keeps its top edge and reaches down to the input bar, however tall the page.
+    engine::Node* list = scrollRect ? &scrollRect->node() : nullptr;
+    engine::Node* bar = m_chatInput ? m_chatInput->node().Parent() : nullptr;
+    if (!list || !bar || list->anchor.y != 1 || bar->anchor.y != 0) return;
+    constexpr float kGap = 10;
+    const float top = -list->localPosition.y - list->size.y / 2;
+    const float bottom = bar->localPosition.y + bar->size.y / 2 + kGap;
+    const float height = node().RectSize().y - top - bottom;
+    if (height < 200) return;
+    list->size.y = height;
+    list->localPosition.y = -(top + height / 2);
+}
+
 void MyTeamView::Start() {
     engine::Ref<MyTeamView> self(this);
     auto wire = [&](engine::Ref<engine::Button>& btn, void (MyTeamView::*fn)()) {
@@ -54,6 +68,7 @@ void MyTeamView::Start() {
     wire(m_infoBtn, &MyTeamView::OnClickInfo);
     wire(m_messageBtn, &MyTeamView::OnClickMessage);
     wire(m_requestBtn, &MyTeamView::OnClickRequestLives);
+    FitList();
 
     const teams::UserConfig& profile = UserConfigStore::Instance().GetConfig();
     teamId_ = profile.userInfo.teamId;

@@ -67,6 +67,7 @@ public:
 
 protected:
     void Start() override;
+    void FitList();
     void OnDestroy() override;
 
 private:
