@@ -260,7 +260,7 @@ bool SdlPlatform::Open(const WindowOptions& options, std::string& error) {
     if (TTF_Init() < 0) LogError(std::string("SDL_ttf failed to start: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
 
-    m.text.emplace(m.renderer, MATCH3_FONT_FILE);
+    m.text.emplace(m.renderer, kGameFontFile);
     m.sprites.emplace(m.renderer, *m.text);
     m.drawer.emplace(m.renderer, *m.sprites, *m.text);
     m.metrics.emplace(*m.text);
