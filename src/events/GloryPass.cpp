@@ -187,6 +187,7 @@ void GloryPass::Fields(engine::FieldBinder& b) {
     b("m_pigBar", m_pigBar);
     b("pigRewardPanel", pigRewardPanel);
     b("m_goldBtn", m_goldBtn);
+    b("m_infoBtn", m_infoBtn);
     b("m_goldText", m_goldText);
 }
 
@@ -206,6 +207,10 @@ void GloryPass::Start() {
     if (m_goldBtn)
         m_goldBtn->onClick.AddListener([self = engine::Ref<GloryPass>(this)] {
             if (self.Alive()) self->OnActiveGoldPass();
+        });
+    if (m_infoBtn)
+        m_infoBtn->onClick.AddListener([self = engine::Ref<GloryPass>(this)] {
+            if (self.Alive()) self->OnInfoEvent();
         });
     core::GloryData& g = Glory();
     const core::GloryData before = g;
@@ -328,6 +333,12 @@ void GloryPass::OnActiveGoldPass() {
     core::AudioManager::Instance().PlaySoundAndVibrate("button");
     if (Glory().buyGoldPass) return;
     core::BaseUI::OpenOver(kBuyPath, &node());
+}
+
+void GloryPass::OnInfoEvent() {
+    core::AudioManager::Instance().PlaySoundAndVibrate("button");
+    // The help page hides this screen and shows it again when it goes.
+    core::BaseUI::OpenOver(kGuidePath, &node());
 }
 
 void GloryPass::OnGoldPassBought(const std::any&) {
@@ -462,6 +473,45 @@ void BuyPassCompleted::OnOk() {
     if (below && !below->IsDying() && !below->ActiveSelf()) below->SetActive(true);
 }
 
+// ---- the help page ----
+
+void GloryGuide::Fields(engine::FieldBinder& b) {
+    BaseUI::Fields(b);
+    b("m_liziObj1", m_liziObj1);
+    b("m_liziObj2", m_liziObj2);
+}
+
+void GloryGuide::Start() {
+    BaseUI::Start();
+    isPointer = false;
+    SetActive(m_liziObj1, false);
+    SetActive(m_liziObj2, false);
+    engine::Node* page = bg ? bg.Get() : &node();
+    for (const PopStep& step : kPops) {
+        engine::Node* child = page->Find(step.child);
+        if (!child) {
+            core::GameLog::Warning(std::string("glory guide: no child ") + step.child);
+            continue;
+        }
+        child->SetActive(true);
+        child->localScale = {0, 0, 1};
+        auto seq = engine::tween::NewSequence(child);
+        seq.AppendInterval(step.delay)
+            .Append(engine::tween::Scale(child, engine::Vec3{1.1f, 1.1f, 1}, kPopTime))
+            .Append(engine::tween::Scale(child, engine::Vec3{1, 1, 1}, kPopTime));
+        const std::string name = step.child;
+        engine::NodeRef sparkle = name == "image3" ? m_liziObj1 : name == "image4" ? m_liziObj2 : engine::NodeRef{};
+        if (sparkle) seq.AppendCallback([sparkle] { SetActive(sparkle, true); });
+    }
+    // The panel takes a tap anywhere on it as a close too, under the same lock.
+    if (bg)
+        if (auto* button = bg->GetComponent<engine::Button>())
+            button->onClick.AddListener([self = engine::Ref<GloryGuide>(this)] {
+                if (self.Alive() && self->isPointer) self->OnCloseEvent();
+            });
+    E().scheduler.After(this, kTapLock, [this] { isPointer = true; });
+}
+
 // ---- the piggy bank's pay-out ----
 
 void PigReward::Fields(engine::FieldBinder& b) {
@@ -505,6 +555,7 @@ void RegisterGloryComponents(engine::ComponentRegistry& r) {
     r.Register<GloryStart>("GloryStart");
     r.Register<BuyPassLayer>("BuyPassLayer");
     r.Register<BuyPassCompleted>("BuyPassCompleted");
+    r.Register<GloryGuide>("GloryGuide");
     r.Register<PigReward>("PigReward");
 }
 

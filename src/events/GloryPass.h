@@ -4,8 +4,10 @@
 //   top, then the rows of the season, row 0 (the first free reward, and the gold pass itself)
 //   and the levels 1 to 30, each with a gold and a free PassItem. Opening it spends the pending
 //   experience of won levels (level-ups, or a piggy step after the last level) and plays it on
-//   the bar; the list opens at the current level. Its gold-pass button opens BuyPassLayer; on
-//   "BuyGloryPass" the gold cells unlock.
+//   the bar; the list opens at the current level. Its gold-pass button opens BuyPassLayer, its
+//   info button the help page GloryGuide; on "BuyGloryPass" the gold cells unlock.
+// - GloryGuide: the help page; its pictures pop in one after another, and it closes on a tap
+//   only once they had time to be seen.
 // - PassItem: one reward cell: its goods' icon, a lock (gold cells without the gold pass), a
 //   claim button once its level is reached, a tick once claimed; a tap on the cell shows its
 //   goods in a bubble. A claim marks the cell and grants its goods in one save.
@@ -70,6 +72,7 @@ public:
     static constexpr const char* kPath = "UI/glorypass/GloryPass";
     static constexpr const char* kRowPath = "UI/glorypass/PassRow";
     static constexpr const char* kBuyPath = "UI/glorypass/BuyPassLayer";
+    static constexpr const char* kGuidePath = "UI/glorypass/GloryGuide";
     static constexpr float kRowHeight = 150;
 
     engine::Ref<engine::ScrollView> scrollRect;
@@ -77,7 +80,7 @@ public:
     engine::Ref<engine::Text> textLv, textExp, text_day, m_pigText;
     engine::Ref<engine::Image> imgExpBar, m_pigBar;
     engine::NodeRef pigRewardPanel;  // the piggy bank, shown after the last level
-    engine::Ref<engine::Button> m_goldBtn;
+    engine::Ref<engine::Button> m_goldBtn, m_infoBtn;
     engine::Ref<engine::Text> m_goldText;
 
     std::vector<PassItem*> freeCells, goldCells;  // by row 0..30
@@ -89,6 +92,7 @@ public:
     static std::string DaysLeftText(core::Date now);
 
     void OnActiveGoldPass();
+    void OnInfoEvent();
     void OnGoldPassBought(const std::any& = {});
     void RefreshCells();
 
@@ -131,6 +135,28 @@ public:
     void OnPay();
     // After the store confirmed: the confirmation in this screen's place, the map's tab.
     void BuyGoods();
+
+    void Fields(engine::FieldBinder& b) override;
+
+protected:
+    void Start() override;
+};
+
+class GloryGuide : public core::BaseUI {
+public:
+    // The page's children popping in, in order, and when (seconds after opening).
+    struct PopStep {
+        const char* child;
+        float delay;
+    };
+    static constexpr PopStep kPops[] = {{"title", 0.1f},    {"image1", 0.4f},  {"jiantou1", 0.55f},
+                                        {"image2", 0.7f},    {"jiantou2", 0.85f}, {"image3", 1.0f},
+                                        {"image4", 1.3f},    {"continue", 1.6f}};
+    static constexpr float kPopTime = 0.3f;
+    // Taps close the page only after this long.
+    static constexpr float kTapLock = 2;
+
+    engine::NodeRef m_liziObj1, m_liziObj2;  // sparkles shown once image3 and image4 are in
 
     void Fields(engine::FieldBinder& b) override;
 

@@ -719,8 +719,8 @@ TEST_P(WindowArtE2E, TheTimedOffersShowArtAndNoPlaceholders) {
                  [this](const std::string& name) { return Shot(name); });
 }
 
-// The season pass: its start pop-up opens the pass; the gold pass's offer over it; the finish
-// and piggy-bank pop-ups; and the map's circle once the pass is closed.
+// The season pass: its start pop-up opens the pass; its help page and the gold pass's offer over
+// it; the finish and piggy-bank pop-ups; and the map's circle once the pass is closed.
 TEST_P(WindowArtE2E, TheSeasonPassItsPopUpsAndTheMapCircleShowArtAndNoPlaceholders) {
     const ScratchDir returning = ReturningPlayerDir(45);
     WindowGame game(GetParam(), returning, "");
@@ -734,6 +734,13 @@ TEST_P(WindowArtE2E, TheSeasonPassItsPopUpsAndTheMapCircleShowArtAndNoPlaceholde
     game.Ask("wait 1.5");
     ASSERT_TRUE(game.Shot(Shot("pass")));
     game.ExpectNoPlaceholders("the pass screen");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/GloryPass/bg/InfoBtn"), WindowGame::kOk);
+    game.Ask("wait 2.3");
+    ASSERT_TRUE(game.Shot(Shot("pass_guide")));
+    game.ExpectNoPlaceholders("the pass's help page");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/GloryGuide/bg"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("GloryPass", 3));
+    game.Ask("wait 0.6");
     ASSERT_EQ(game.Ask("click Canvas/UIRoot/GloryPass/bg/GoldBtn"), WindowGame::kOk);
     game.Ask("wait 0.6");
     ASSERT_TRUE(game.Shot(Shot("pass_offer")));

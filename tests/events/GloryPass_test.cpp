@@ -1,5 +1,6 @@
 // The season pass's screens: the pass screen spending won levels' experience, the claims of its
-// cells, the gold pass bought through the store, the finish pop-up and the piggy bank.
+// cells, the help page, the gold pass bought through the store, the finish pop-up and the
+// piggy bank.
 #include "events/GloryPass.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ struct GloryPassTest : screens::test::MapScreensTest {
 
 TEST_F(GloryPassTest, ThePassScreensOpenWithoutAnError) {
     for (const char* path : {GloryPass::kPath, "UI/glorypass/GloryStart", "UI/glorypass/GloryFinish",
-                             GloryPass::kBuyPath, BuyPassLayer::kCompletedPath, GloryStart::kPigPath}) {
+                             GloryPass::kBuyPath, BuyPassLayer::kCompletedPath, GloryStart::kPigPath,
+                             GloryPass::kGuidePath}) {
         engine::Node* n = Instantiate(path);
         ASSERT_NE(n, nullptr) << path;
         Frames(2);
@@ -164,6 +166,47 @@ TEST_F(GloryPassTest, AScreenHiddenUnderTheOfferComesBackOnceThePassIsBought) {
     done->GetComponent<BuyPassCompleted>()->OnOk();
     Frames(2);
     EXPECT_TRUE(shop->ActiveSelf());
+}
+
+TEST_F(GloryPassTest, TheHelpPageHidesThePassPopsInItsPicturesAndClosesOnATapOnlyAfterTwoSeconds) {
+    GloryPass* pass = OpenPass();
+    ASSERT_TRUE(pass);
+    engine::NodeRef passNode(&pass->node());
+    audio->vibrations.clear();
+    ASSERT_TRUE(Click("GloryPass/bg/InfoBtn"));
+    Frames(1);
+    EXPECT_FALSE(passNode->ActiveSelf());
+    EXPECT_FALSE(audio->vibrations.empty()) << "the button sound vibrates";
+    engine::NodeRef page = Ui("GloryGuide");
+    ASSERT_TRUE(page);
+    auto* guide = page->GetComponent<GloryGuide>();
+    EXPECT_FALSE(guide->isPointer);
+    EXPECT_EQ(guide->preObj.Get(), passNode.Get());
+    engine::Node* panel = guide->bg.Get();
+    ASSERT_TRUE(panel);
+    // Each child waits for its turn at zero size, then grows.
+    Play(0.5);
+    EXPECT_GT(panel->Find("image1")->localScale.x, 0);
+    EXPECT_EQ(panel->Find("image2")->localScale.x, 0);
+    EXPECT_EQ(panel->Find("continue")->localScale.x, 0);
+    EXPECT_FALSE(Shown(guide->m_liziObj1));
+    Play(1.1);
+    EXPECT_TRUE(Shown(guide->m_liziObj1)) << "once image3 is in";
+    EXPECT_FALSE(Shown(guide->m_liziObj2));
+    engine.events.ClickNode(panel);
+    engine.events.ClickNode(page.Get());
+    Play(0.3);
+    EXPECT_TRUE(page.Alive()) << "taps do not close it yet";
+    Play(0.35);
+    for (const auto& step : GloryGuide::kPops)
+        EXPECT_FLOAT_EQ(panel->Find(step.child)->localScale.x, 1) << step.child;
+    EXPECT_TRUE(Shown(guide->m_liziObj2));
+    EXPECT_TRUE(guide->isPointer);
+    ASSERT_TRUE(engine.events.ClickNode(panel));
+    Play(0.5);
+    EXPECT_FALSE(page.Alive());
+    EXPECT_TRUE(passNode->ActiveSelf()) << "the pass shows again";
+    EXPECT_EQ(ErrorsLogged(), 0);
 }
 
 TEST_F(GloryPassTest, AConfirmedGoldPassNeverGrantedIsGrantedAtTheNextStartOnce) {
