@@ -14,7 +14,9 @@
 // - GloryStart: the season's start pop-up (its button opens the pass) and, with `m_finish`, its
 //   finish pop-up (its button opens PigReward when the ended season's piggy bank is owed).
 // - BuyPassLayer: the gold pass's offer, paid through the store and granted only once the store
-//   confirms; then BuyPassCompleted says so and, on its button, announces "BuyGloryPass".
+//   confirms; then BuyPassCompleted says so and, on its button, opens BuyPassReward: the
+//   unlock animation, whose tap flies the gold rewards to the map's tab and the heart to the
+//   lives (filled to the new cap on arrival) and announces "BuyGloryPass".
 // - PigReward: the piggy bank's pay-out: the first tap pays the coins (saved), the second flies
 //   them to the map's counter.
 
@@ -166,13 +168,36 @@ protected:
 
 class BuyPassCompleted : public core::BaseUI {
 public:
+    static constexpr const char* kRewardPath = "UI/glorypass/BuyPassReward";
     engine::Ref<engine::Button> m_okBtn;
-    // Fills the lives to the new cap and announces the gold pass ("BuyGloryPass").
+    // Goes, leaving the unlock animation in its place.
     void OnOk();
     void Fields(engine::FieldBinder& b) override;
 
 protected:
     void Start() override;
+};
+
+class BuyPassReward : public engine::Component {
+public:
+    engine::NodeRef liziObj1, passObj, activeObj, tapObj, showText;
+    // Its children: 0 flies to the map's tab, 1 to the lives' heart, 2 stays.
+    engine::NodeRef panelObj;
+    // A screen that was hidden under the offer: shown again with the announcement.
+    engine::NodeRef below;
+    int tapState = 0;  // 0 revealing, 1 waiting for the tap, 2 done
+
+    static constexpr float kFlyTime = 1;
+    static constexpr float kAnnounceDelay = 1.1f;
+
+    void OnTap();
+    void Fields(engine::FieldBinder& b) override;
+
+protected:
+    void Start() override;
+
+private:
+    static engine::Routine Reveal(engine::Ref<BuyPassReward> self);
 };
 
 class PigReward : public engine::Component {

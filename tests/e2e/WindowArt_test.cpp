@@ -720,7 +720,8 @@ TEST_P(WindowArtE2E, TheTimedOffersShowArtAndNoPlaceholders) {
 }
 
 // The season pass: its start pop-up opens the pass; its help page and the gold pass's offer over
-// it; the finish and piggy-bank pop-ups; and the map's circle once the pass is closed.
+// it; the finish pop-up, the purchase's confirmation and unlock animation, the piggy bank; and
+// the map's circle once the pass is closed.
 TEST_P(WindowArtE2E, TheSeasonPassItsPopUpsAndTheMapCircleShowArtAndNoPlaceholders) {
     const ScratchDir returning = ReturningPlayerDir(45);
     WindowGame game(GetParam(), returning, "");
@@ -763,6 +764,14 @@ TEST_P(WindowArtE2E, TheSeasonPassItsPopUpsAndTheMapCircleShowArtAndNoPlaceholde
         game.ExpectNoPlaceholders(name);
         game.Ask(std::string("click Canvas/UIRoot/") + close);
         game.Ask("wait 0.5");
+        if (std::string(name) == "pass_bought") {
+            // Its button leaves the unlock animation in its place.
+            game.Ask("wait 1.2");
+            ASSERT_TRUE(game.Shot(Shot("pass_unlock")));
+            game.ExpectNoPlaceholders("the gold pass's unlock");
+            ASSERT_EQ(game.Ask("click Canvas/UIRoot/BuyPassReward"), WindowGame::kOk);
+            game.Ask("wait 1.5");
+        }
     }
     // A season under way: the map's circle two thirds full.
     const ScratchDir running = FreshDataDir();
