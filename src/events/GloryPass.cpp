@@ -187,6 +187,7 @@ void GloryPass::Fields(engine::FieldBinder& b) {
     b("m_pigBar", m_pigBar);
     b("pigRewardPanel", pigRewardPanel);
     b("m_goldBtn", m_goldBtn);
+    b("m_infoBtn", m_infoBtn);
     b("m_goldText", m_goldText);
 }
 
@@ -206,6 +207,10 @@ void GloryPass::Start() {
     if (m_goldBtn)
         m_goldBtn->onClick.AddListener([self = engine::Ref<GloryPass>(this)] {
             if (self.Alive()) self->OnActiveGoldPass();
+        });
+    if (m_infoBtn)
+        m_infoBtn->onClick.AddListener([self = engine::Ref<GloryPass>(this)] {
+            if (self.Alive()) self->OnInfoEvent();
         });
     core::GloryData& g = Glory();
     const core::GloryData before = g;
@@ -330,6 +335,12 @@ void GloryPass::OnActiveGoldPass() {
     core::BaseUI::OpenOver(kBuyPath, &node());
 }
 
+void GloryPass::OnInfoEvent() {
+    core::AudioManager::Instance().PlaySoundAndVibrate("button");
+    // The help page hides this screen and shows it again when it goes.
+    core::BaseUI::OpenOver(kGuidePath, &node());
+}
+
 void GloryPass::OnGoldPassBought(const std::any&) {
     node().SetActive(true);
     const core::GloryData& g = Glory();
@@ -451,15 +462,164 @@ void BuyPassCompleted::Start() {
 void BuyPassCompleted::OnOk() {
     core::AudioManager::Instance().PlaySoundAndVibrate("button");
     // The pass screen and the continue screen under the offer act on the announcement; any
-    // other screen hidden under it (the shop) comes back here.
-    engine::NodeRef below = preObj;
+    // other screen hidden under it (the shop) comes back with it.
+    engine::NodeRef hidden = preObj;
     preObj = {};
     node().Destroy();
+    engine::Node* root = core::GameGlobals::UIRoot.Get();
+    engine::Node* n = root ? E().Resources().Instantiate(kRewardPath, root) : nullptr;
+    if (auto* reward = n ? n->GetComponent<BuyPassReward>() : nullptr) {
+        reward->below = hidden;
+        return;
+    }
+    // Without the animation the purchase is still announced and the lives still filled.
+    core::GameLog::Warning(std::string("glory pass: no unlock animation at ") + kRewardPath);
+    if (n) n->Destroy();
     core::LifeMgr::UpdateMaxLife();
     core::LivesManager::Instance().AddLives(core::LifeMgr::Max_Life);
     core::SaveManager::Instance().RequestSave();
     core::EventCenter::Instance().Dispatch(core::events::BuyGloryPass, std::any{});
-    if (below && !below->IsDying() && !below->ActiveSelf()) below->SetActive(true);
+    if (hidden && !hidden->IsDying() && !hidden->ActiveSelf()) hidden->SetActive(true);
+}
+
+// ---- the help page ----
+
+void GloryGuide::Fields(engine::FieldBinder& b) {
+    BaseUI::Fields(b);
+    b("m_liziObj1", m_liziObj1);
+    b("m_liziObj2", m_liziObj2);
+}
+
+void GloryGuide::Start() {
+    BaseUI::Start();
+    isPointer = false;
+    SetActive(m_liziObj1, false);
+    SetActive(m_liziObj2, false);
+    engine::Node* page = bg ? bg.Get() : &node();
+    for (const PopStep& step : kPops) {
+        engine::Node* child = page->Find(step.child);
+        if (!child) {
+            core::GameLog::Warning(std::string("glory guide: no child ") + step.child);
+            continue;
+        }
+        child->SetActive(true);
+        child->localScale = {0, 0, 1};
+        auto seq = engine::tween::NewSequence(child);
+        seq.AppendInterval(step.delay)
+            .Append(engine::tween::Scale(child, engine::Vec3{1.1f, 1.1f, 1}, kPopTime))
+            .Append(engine::tween::Scale(child, engine::Vec3{1, 1, 1}, kPopTime));
+        const std::string name = step.child;
+        engine::NodeRef sparkle = name == "image3" ? m_liziObj1 : name == "image4" ? m_liziObj2 : engine::NodeRef{};
+        if (sparkle) seq.AppendCallback([sparkle] { SetActive(sparkle, true); });
+    }
+    // The panel takes a tap anywhere on it as a close too, under the same lock.
+    if (bg)
+        if (auto* button = bg->GetComponent<engine::Button>())
+            button->onClick.AddListener([self = engine::Ref<GloryGuide>(this)] {
+                if (self.Alive() && self->isPointer) self->OnCloseEvent();
+            });
+    E().scheduler.After(this, kTapLock, [this] { isPointer = true; });
+}
+
+// ---- the gold pass's unlock animation ----
+
+void BuyPassReward::Fields(engine::FieldBinder& b) {
+    b("liziObj1", liziObj1);
+    b("passObj", passObj);
+    b("activeObj", activeObj);
+    b("panelObj", panelObj);
+    b("tapObj", tapObj);
+    b("showText", showText);
+}
+
+void BuyPassReward::Start() {
+    for (const engine::NodeRef* n : {&passObj, &activeObj, &tapObj, &showText}) SetActive(*n, false);
+    if (panelObj)
+        for (size_t i = 0; i < panelObj->ChildCount(); ++i) panelObj->Child(i)->SetActive(false);
+    if (auto* button = node().GetComponent<engine::Button>())
+        button->onClick.AddListener([self = engine::Ref<BuyPassReward>(this)] {
+            if (self.Alive()) self->OnTap();
+        });
+    E().scheduler.Start(this, Reveal(engine::Ref<BuyPassReward>(this)));
+}
+
+engine::Routine BuyPassReward::Reveal(engine::Ref<BuyPassReward> self) {
+    auto pop = [&self](const engine::NodeRef& n) {
+        if (n) core::UiTools::PopIn(n.Get(), 0, 1);
+    };
+    co_await engine::Wait{0.2};
+    if (!self.Alive()) co_return;
+    pop(self->passObj);
+    co_await engine::Wait{0.1};
+    if (!self.Alive()) co_return;
+    pop(self->activeObj);
+    for (size_t i = 0; i < 3; ++i) {
+        co_await engine::Wait{0.1};
+        if (!self.Alive()) co_return;
+        engine::Node* item = self->panelObj ? self->panelObj->Child(i) : nullptr;
+        if (!item) continue;
+        core::UiTools::PopIn(item, 0, 1);
+        if (engine::Node* first = item->Child(0)) first->SetActive(true);
+    }
+    co_await engine::Wait{0.2};
+    if (!self.Alive()) co_return;
+    pop(self->showText);
+    co_await engine::Wait{0.3};
+    if (!self.Alive()) co_return;
+    pop(self->tapObj);
+    co_await engine::Wait{0.1};
+    if (!self.Alive()) co_return;
+    self->tapState = 1;
+}
+
+namespace {
+
+// The lives cap of the gold pass, and the lives filled up to it.
+void FillLivesToTheNewCap() {
+    core::LifeMgr::UpdateMaxLife();
+    core::LivesManager::Instance().AddLives(core::LifeMgr::Max_Life);
+    core::SaveManager::Instance().RequestSave();
+}
+
+}  // namespace
+
+void BuyPassReward::OnTap() {
+    if (tapState != 1) return;
+    tapState = 2;
+    core::AudioManager::Instance().PlayButton();
+    engine::Node* root = core::GameGlobals::UIRoot.Get();
+    engine::Node* items[2] = {panelObj ? panelObj->Child(0) : nullptr, panelObj ? panelObj->Child(1) : nullptr};
+    const engine::Vec3 targets[2] = {core::GameGlobals::TabFlyTarget, core::GameGlobals::LifeFlyTarget};
+    bool heartFlies = false;
+    for (int i = 0; i < 2; ++i) {
+        engine::Node* item = items[i];
+        if (!item || !root) continue;
+        const engine::Vec3 at = item->WorldPosition();
+        item->SetParent(root);
+        item->SetWorldPosition(at);
+        if (engine::Node* first = item->Child(0)) first->SetActive(false);
+        auto move = engine::tween::Move(item, targets[i], kFlyTime).SetEase(engine::Ease::InBack);
+        if (i == 1) {
+            heartFlies = true;
+            move.OnComplete(FillLivesToTheNewCap);
+        }
+        engine::NodeRef ref(item);
+        engine::tween::NewSequence(item)
+            .Append(std::move(move))
+            .Insert(0.5f, engine::tween::Scale(item, engine::Vec3{0.6f, 0.6f, 1}, 0.5f))
+            .OnComplete([ref] {
+                if (ref) ref->Destroy();
+            });
+    }
+    // Nothing to fly (no heart on the page): the lives are filled at once.
+    if (!heartFlies) FillLivesToTheNewCap();
+    // Announced once the flight is nearly over; the pop-up itself goes now.
+    engine::NodeRef hidden = below;
+    E().scheduler.After(nullptr, kAnnounceDelay, [hidden] {
+        core::EventCenter::Instance().Dispatch(core::events::BuyGloryPass, std::any{});
+        if (hidden && !hidden->IsDying() && !hidden->ActiveSelf()) hidden->SetActive(true);
+    });
+    node().Destroy();
 }
 
 // ---- the piggy bank's pay-out ----
@@ -505,6 +665,8 @@ void RegisterGloryComponents(engine::ComponentRegistry& r) {
     r.Register<GloryStart>("GloryStart");
     r.Register<BuyPassLayer>("BuyPassLayer");
     r.Register<BuyPassCompleted>("BuyPassCompleted");
+    r.Register<GloryGuide>("GloryGuide");
+    r.Register<BuyPassReward>("BuyPassReward");
     r.Register<PigReward>("PigReward");
 }
 

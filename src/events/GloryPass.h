@@ -4,15 +4,19 @@
 //   top, then the rows of the season, row 0 (the first free reward, and the gold pass itself)
 //   and the levels 1 to 30, each with a gold and a free PassItem. Opening it spends the pending
 //   experience of won levels (level-ups, or a piggy step after the last level) and plays it on
-//   the bar; the list opens at the current level. Its gold-pass button opens BuyPassLayer; on
-//   "BuyGloryPass" the gold cells unlock.
+//   the bar; the list opens at the current level. Its gold-pass button opens BuyPassLayer, its
+//   info button the help page GloryGuide; on "BuyGloryPass" the gold cells unlock.
+// - GloryGuide: the help page; its pictures pop in one after another, and it closes on a tap
+//   only once they had time to be seen.
 // - PassItem: one reward cell: its goods' icon, a lock (gold cells without the gold pass), a
 //   claim button once its level is reached, a tick once claimed; a tap on the cell shows its
 //   goods in a bubble. A claim marks the cell and grants its goods in one save.
 // - GloryStart: the season's start pop-up (its button opens the pass) and, with `m_finish`, its
 //   finish pop-up (its button opens PigReward when the ended season's piggy bank is owed).
 // - BuyPassLayer: the gold pass's offer, paid through the store and granted only once the store
-//   confirms; then BuyPassCompleted says so and, on its button, announces "BuyGloryPass".
+//   confirms; then BuyPassCompleted says so and, on its button, opens BuyPassReward: the
+//   unlock animation, whose tap flies the gold rewards to the map's tab and the heart to the
+//   lives (filled to the new cap on arrival) and announces "BuyGloryPass".
 // - PigReward: the piggy bank's pay-out: the first tap pays the coins (saved), the second flies
 //   them to the map's counter.
 
@@ -70,6 +74,7 @@ public:
     static constexpr const char* kPath = "UI/glorypass/GloryPass";
     static constexpr const char* kRowPath = "UI/glorypass/PassRow";
     static constexpr const char* kBuyPath = "UI/glorypass/BuyPassLayer";
+    static constexpr const char* kGuidePath = "UI/glorypass/GloryGuide";
     static constexpr float kRowHeight = 150;
 
     engine::Ref<engine::ScrollView> scrollRect;
@@ -77,7 +82,7 @@ public:
     engine::Ref<engine::Text> textLv, textExp, text_day, m_pigText;
     engine::Ref<engine::Image> imgExpBar, m_pigBar;
     engine::NodeRef pigRewardPanel;  // the piggy bank, shown after the last level
-    engine::Ref<engine::Button> m_goldBtn;
+    engine::Ref<engine::Button> m_goldBtn, m_infoBtn;
     engine::Ref<engine::Text> m_goldText;
 
     std::vector<PassItem*> freeCells, goldCells;  // by row 0..30
@@ -89,6 +94,7 @@ public:
     static std::string DaysLeftText(core::Date now);
 
     void OnActiveGoldPass();
+    void OnInfoEvent();
     void OnGoldPassBought(const std::any& = {});
     void RefreshCells();
 
@@ -138,15 +144,60 @@ protected:
     void Start() override;
 };
 
+class GloryGuide : public core::BaseUI {
+public:
+    // The page's children popping in, in order, and when (seconds after opening).
+    struct PopStep {
+        const char* child;
+        float delay;
+    };
+    static constexpr PopStep kPops[] = {{"title", 0.1f},    {"image1", 0.4f},  {"jiantou1", 0.55f},
+                                        {"image2", 0.7f},    {"jiantou2", 0.85f}, {"image3", 1.0f},
+                                        {"image4", 1.3f},    {"continue", 1.6f}};
+    static constexpr float kPopTime = 0.3f;
+    // Taps close the page only after this long.
+    static constexpr float kTapLock = 2;
+
+    engine::NodeRef m_liziObj1, m_liziObj2;  // sparkles shown once image3 and image4 are in
+
+    void Fields(engine::FieldBinder& b) override;
+
+protected:
+    void Start() override;
+};
+
 class BuyPassCompleted : public core::BaseUI {
 public:
+    static constexpr const char* kRewardPath = "UI/glorypass/BuyPassReward";
     engine::Ref<engine::Button> m_okBtn;
-    // Fills the lives to the new cap and announces the gold pass ("BuyGloryPass").
+    // Goes, leaving the unlock animation in its place.
     void OnOk();
     void Fields(engine::FieldBinder& b) override;
 
 protected:
     void Start() override;
+};
+
+class BuyPassReward : public engine::Component {
+public:
+    engine::NodeRef liziObj1, passObj, activeObj, tapObj, showText;
+    // Its children: 0 flies to the map's tab, 1 to the lives' heart, 2 stays.
+    engine::NodeRef panelObj;
+    // A screen that was hidden under the offer: shown again with the announcement.
+    engine::NodeRef below;
+    int tapState = 0;  // 0 revealing, 1 waiting for the tap, 2 done
+
+    static constexpr float kFlyTime = 1;
+    static constexpr float kAnnounceDelay = 1.1f;
+
+    void OnTap();
+    void Fields(engine::FieldBinder& b) override;
+
+protected:
+    void Start() override;
+
+private:
+    static engine::Routine Reveal(engine::Ref<BuyPassReward> self);
 };
 
 class PigReward : public engine::Component {

@@ -719,8 +719,9 @@ TEST_P(WindowArtE2E, TheTimedOffersShowArtAndNoPlaceholders) {
                  [this](const std::string& name) { return Shot(name); });
 }
 
-// The season pass: its start pop-up opens the pass; the gold pass's offer over it; the finish
-// and piggy-bank pop-ups; and the map's circle once the pass is closed.
+// The season pass: its start pop-up opens the pass; its help page and the gold pass's offer over
+// it; the finish pop-up, the purchase's confirmation and unlock animation, the piggy bank; and
+// the map's circle once the pass is closed.
 TEST_P(WindowArtE2E, TheSeasonPassItsPopUpsAndTheMapCircleShowArtAndNoPlaceholders) {
     const ScratchDir returning = ReturningPlayerDir(45);
     WindowGame game(GetParam(), returning, "");
@@ -734,6 +735,13 @@ TEST_P(WindowArtE2E, TheSeasonPassItsPopUpsAndTheMapCircleShowArtAndNoPlaceholde
     game.Ask("wait 1.5");
     ASSERT_TRUE(game.Shot(Shot("pass")));
     game.ExpectNoPlaceholders("the pass screen");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/GloryPass/bg/InfoBtn"), WindowGame::kOk);
+    game.Ask("wait 2.3");
+    ASSERT_TRUE(game.Shot(Shot("pass_guide")));
+    game.ExpectNoPlaceholders("the pass's help page");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/GloryGuide/bg"), WindowGame::kOk);
+    ASSERT_TRUE(game.WaitFor("GloryPass", 3));
+    game.Ask("wait 0.6");
     ASSERT_EQ(game.Ask("click Canvas/UIRoot/GloryPass/bg/GoldBtn"), WindowGame::kOk);
     game.Ask("wait 0.6");
     ASSERT_TRUE(game.Shot(Shot("pass_offer")));
@@ -756,6 +764,14 @@ TEST_P(WindowArtE2E, TheSeasonPassItsPopUpsAndTheMapCircleShowArtAndNoPlaceholde
         game.ExpectNoPlaceholders(name);
         game.Ask(std::string("click Canvas/UIRoot/") + close);
         game.Ask("wait 0.5");
+        if (std::string(name) == "pass_bought") {
+            // Its button leaves the unlock animation in its place.
+            game.Ask("wait 1.2");
+            ASSERT_TRUE(game.Shot(Shot("pass_unlock")));
+            game.ExpectNoPlaceholders("the gold pass's unlock");
+            ASSERT_EQ(game.Ask("click Canvas/UIRoot/BuyPassReward"), WindowGame::kOk);
+            game.Ask("wait 1.5");
+        }
     }
     // A season under way: the map's circle two thirds full.
     const ScratchDir running = FreshDataDir();

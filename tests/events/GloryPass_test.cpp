@@ -1,5 +1,6 @@
 // The season pass's screens: the pass screen spending won levels' experience, the claims of its
-// cells, the gold pass bought through the store, the finish pop-up and the piggy bank.
+// cells, the help page, the gold pass bought through the store and its unlock animation, the
+// finish pop-up and the piggy bank.
 #include "events/GloryPass.h"
 
 #include <gtest/gtest.h>
@@ -42,11 +43,22 @@ struct GloryPassTest : screens::test::MapScreensTest {
     }
     static bool Shown(const engine::NodeRef& n) { return n && n->ActiveSelf(); }
     static bool Claimable(const PassItem* cell) { return cell->btnClaim && cell->btnClaim->node().ActiveSelf(); }
+    // The unlock animation once its reveal is over, tapped.
+    void TapThroughTheUnlock() {
+        engine::Node* n = Ui("BuyPassReward");
+        ASSERT_NE(n, nullptr);
+        auto* reward = n->GetComponent<BuyPassReward>();
+        Play(1.3);
+        ASSERT_EQ(reward->tapState, 1);
+        ASSERT_TRUE(engine.events.ClickNode(n));
+        Play(1.3);
+    }
 };
 
 TEST_F(GloryPassTest, ThePassScreensOpenWithoutAnError) {
     for (const char* path : {GloryPass::kPath, "UI/glorypass/GloryStart", "UI/glorypass/GloryFinish",
-                             GloryPass::kBuyPath, BuyPassLayer::kCompletedPath, GloryStart::kPigPath}) {
+                             GloryPass::kBuyPath, BuyPassLayer::kCompletedPath, GloryStart::kPigPath,
+                             GloryPass::kGuidePath, BuyPassCompleted::kRewardPath}) {
         engine::Node* n = Instantiate(path);
         ASSERT_NE(n, nullptr) << path;
         Frames(2);
@@ -139,6 +151,9 @@ TEST_F(GloryPassTest, TheGoldPassIsGrantedOnlyOnceTheStoreConfirmsAndTheBackendI
     Wallet().energy = 5;
     done->GetComponent<BuyPassCompleted>()->OnOk();
     Frames(2);
+    EXPECT_EQ(Wallet().energy, 5) << "the lives fill when the heart arrives";
+    EXPECT_FALSE(passNode->ActiveSelf()) << "not before the announcement";
+    TapThroughTheUnlock();
     EXPECT_EQ(Wallet().energy, 8);
     ASSERT_TRUE(passNode.Alive());
     EXPECT_TRUE(passNode->ActiveSelf()) << "the pass shows again on the announcement";
@@ -163,7 +178,99 @@ TEST_F(GloryPassTest, AScreenHiddenUnderTheOfferComesBackOnceThePassIsBought) {
     ASSERT_NE(done, nullptr);
     done->GetComponent<BuyPassCompleted>()->OnOk();
     Frames(2);
+    TapThroughTheUnlock();
     EXPECT_TRUE(shop->ActiveSelf());
+}
+
+TEST_F(GloryPassTest, TheUnlockTakesOnlyOneTapAndOnlyOnceItsRevealIsOverThenFliesAndAnnounces) {
+    G().buyGoldPass = true;
+    core::LifeMgr::UpdateMaxLife();
+    Wallet().energy = 2;
+    GameGlobals::LifeFlyTarget = {-200, 500, 0};
+    GameGlobals::TabFlyTarget = {100, -600, 0};
+    int announced = 0;
+    core::EventCenter::Instance().AddListener(core::events::BuyGloryPass, GameGlobals::UIRoot.Get(), "test",
+                                              [&](const std::any&) { ++announced; });
+    engine::NodeRef n = Instantiate(BuyPassCompleted::kRewardPath);
+    ASSERT_TRUE(n);
+    auto* reward = n->GetComponent<BuyPassReward>();
+    Frames(1);
+    EXPECT_FALSE(Shown(reward->tapObj));
+    EXPECT_FALSE(Shown(reward->showText));
+    Play(0.5);
+    ASSERT_TRUE(engine.events.ClickNode(n.Get())) << "the whole pop-up takes the tap";
+    reward->OnTap();
+    Play(0.2);
+    EXPECT_TRUE(n.Alive()) << "a tap during the reveal does nothing";
+    EXPECT_EQ(reward->tapState, 0);
+    Play(0.7);
+    ASSERT_EQ(reward->tapState, 1);
+    EXPECT_TRUE(Shown(reward->tapObj));
+    engine::NodeRef gold(reward->panelObj->Child(0)), heart(reward->panelObj->Child(1));
+    engine::NodeRef stays(reward->panelObj->Child(2));
+    EXPECT_TRUE(heart->Child(0)->ActiveSelf()) << "the label shows with its item";
+
+    reward->OnTap();
+    reward->OnTap();  // a second tap in the same frame
+    EXPECT_EQ(heart->Parent(), GameGlobals::UIRoot.Get()) << "flies on after the pop-up goes";
+    EXPECT_FALSE(heart->Child(0)->ActiveSelf());
+    Play(0.5);
+    EXPECT_FALSE(n.Alive());
+    EXPECT_FALSE(stays.Alive());
+    EXPECT_EQ(Wallet().energy, 2) << "not before the heart arrives";
+    EXPECT_EQ(announced, 0);
+    Play(0.55);
+    EXPECT_EQ(Wallet().energy, 8);
+    EXPECT_EQ(announced, 0);
+    Play(0.2);
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(gold.Alive());
+    EXPECT_FALSE(heart.Alive());
+    Play(2);
+    EXPECT_EQ(announced, 1) << "announced once";
+    EXPECT_EQ(Wallet().energy, 8);
+    EXPECT_EQ(ErrorsLogged(), 0);
+}
+
+TEST_F(GloryPassTest, TheHelpPageHidesThePassPopsInItsPicturesAndClosesOnATapOnlyAfterTwoSeconds) {
+    GloryPass* pass = OpenPass();
+    ASSERT_TRUE(pass);
+    engine::NodeRef passNode(&pass->node());
+    audio->vibrations.clear();
+    ASSERT_TRUE(Click("GloryPass/bg/InfoBtn"));
+    Frames(1);
+    EXPECT_FALSE(passNode->ActiveSelf());
+    EXPECT_FALSE(audio->vibrations.empty()) << "the button sound vibrates";
+    engine::NodeRef page = Ui("GloryGuide");
+    ASSERT_TRUE(page);
+    auto* guide = page->GetComponent<GloryGuide>();
+    EXPECT_FALSE(guide->isPointer);
+    EXPECT_EQ(guide->preObj.Get(), passNode.Get());
+    engine::Node* panel = guide->bg.Get();
+    ASSERT_TRUE(panel);
+    // Each child waits for its turn at zero size, then grows.
+    Play(0.5);
+    EXPECT_GT(panel->Find("image1")->localScale.x, 0);
+    EXPECT_EQ(panel->Find("image2")->localScale.x, 0);
+    EXPECT_EQ(panel->Find("continue")->localScale.x, 0);
+    EXPECT_FALSE(Shown(guide->m_liziObj1));
+    Play(1.1);
+    EXPECT_TRUE(Shown(guide->m_liziObj1)) << "once image3 is in";
+    EXPECT_FALSE(Shown(guide->m_liziObj2));
+    engine.events.ClickNode(panel);
+    engine.events.ClickNode(page.Get());
+    Play(0.3);
+    EXPECT_TRUE(page.Alive()) << "taps do not close it yet";
+    Play(0.35);
+    for (const auto& step : GloryGuide::kPops)
+        EXPECT_FLOAT_EQ(panel->Find(step.child)->localScale.x, 1) << step.child;
+    EXPECT_TRUE(Shown(guide->m_liziObj2));
+    EXPECT_TRUE(guide->isPointer);
+    ASSERT_TRUE(engine.events.ClickNode(panel));
+    Play(0.5);
+    EXPECT_FALSE(page.Alive());
+    EXPECT_TRUE(passNode->ActiveSelf()) << "the pass shows again";
+    EXPECT_EQ(ErrorsLogged(), 0);
 }
 
 TEST_F(GloryPassTest, AConfirmedGoldPassNeverGrantedIsGrantedAtTheNextStartOnce) {
