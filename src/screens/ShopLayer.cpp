@@ -215,7 +215,9 @@ int ShopLayer::GrantUnfinishedPurchases() {
             continue;
         }
         const core::RewardConfig* row = FindRow(p.productId);
-        if (!row && GrantOtherPurchase && GrantOtherPurchase(p.productId)) {
+        // The remove-ads pack is the offers' to grant too: it also closes the day's window.
+        const bool offers = !row || row->isRemoveAd;
+        if (offers && GrantOtherPurchase && GrantOtherPurchase(p.productId)) {
             core::GameLog::Log("shop: granted the unfinished purchase " + p.token + " of " +
                                p.productId);
             store.FinishPurchase(p.token);

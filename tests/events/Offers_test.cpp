@@ -225,6 +225,23 @@ TEST_F(OffersTest, TheRemoveAdsWindowCountsItsHourAndAPurchaseSwitchesAdsOff) {
     EXPECT_TRUE(screens::ShopLayer::g_pageLayer);
     bool save = false;
     EXPECT_FALSE(screens::RemoveAdsWindowLeft(video.GetData().noAdsPackData, Now(), save));
+
+    // Paid but never granted (the app ended): the next map entry grants it and closes the
+    // window too.
+    Wallet().removeAds = false;
+    video.GetData().noAdsPackData = core::VideoStep(Now(), 3600, 1);
+    Answer("confirm");
+    bool answered = false;
+    platform::Store::Current().Buy(offers::kNoAds, "$1.99", [&](const platform::PurchaseAnswer&) {
+        answered = true;
+    });
+    Frames(2);
+    ASSERT_TRUE(answered);
+    platform::Store::UseStandIn();
+    EXPECT_EQ(screens::ShopLayer::GrantUnfinishedPurchases(), 1);
+    EXPECT_TRUE(Wallet().removeAds);
+    EXPECT_EQ(video.GetData().noAdsPackData->continueTime, 0) << "the window is closed";
+    EXPECT_EQ(screens::ShopLayer::GrantUnfinishedPurchases(), 0);
 }
 
 TEST_F(OffersTest, ATeamPackGrantsItsRowPostsTheTeamsGiftAndStopsReacting) {
