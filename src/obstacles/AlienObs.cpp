@@ -13,8 +13,9 @@
 #include "level/Cage.h"
 #include "level/Element.h"
 #include "level/GameControl.h"
-#include "obstacles/BlockCells.h"
+#include "obstacles/BigClearing.h"
 #include "obstacles/CellEffects.h"
+#include "obstacles/SpawnTargets.h"
 #include "specials/GoalCollection.h"
 
 namespace obstacles {
@@ -35,16 +36,6 @@ constexpr size_t kLookClosed = 0, kLookOpen = 1, kLookFull = 2;
 
 engine::Random& Rand() {
     return engine::Engine::Current().random;
-}
-
-// The piece on a landing cell makes way: a plain piece counts for its colour's goal first.
-void ReplaceElement(GameControl& gc, int x, int y) {
-    Element* piece = gc.Element_Arr[x][y].Get();
-    if (!piece) return;
-    if (piece->m_kind == level::ElementKind::nomal)
-        specials::CollectTarget(gc, x, y, piece->m_type);
-    piece->node().Destroy();
-    gc.Element_Arr[x][y] = {};
 }
 
 struct Throw {
@@ -104,7 +95,7 @@ void AlienBoomAction(GameControl& gc, AlienObs& alien) {
             const int ax = a->m_row, ay = a->m_col;
             const auto special = static_cast<level::ClearType>(a->m_type + 1);
             PlayCellEffect(*g, "AlienEffect", ax, ay, {80, -40, 0});
-            ClearBlockCells(*g, *a);
+            FreeBlock(*g, *a);
             a->node().Destroy();
             specials::CollectTarget(*g, ax, ay, kAlienGoal);
             // Fewer free cells than throws: as many as there are.
@@ -212,7 +203,7 @@ void ClearAlien(GameControl& gc, AlienObs& alien, int /*x*/, int /*y*/) {
     alien.m_level -= 1;
     alien.SetLevel();
     alien.isReset = true;
-    ResetBlockState(gc, alien);
+    ResetBlock(gc, alien);
     if (alien.m_level > 0) return;
     alien.m_closing = true;
     AlienBoomAction(gc, alien);

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "level/GameControl.h"
 #include "level/Wobble.h"
-#include "obstacles/BlockCells.h"
+#include "obstacles/BigClearing.h"
 #include "obstacles/CellEffects.h"
 #include "specials/GoalCollection.h"
 
@@ -94,12 +94,12 @@ void ClearCactus(level::GameControl& gc, CactusObs& cactus, int x, int y) {
     cactus.SetLevel();
     cactus.isExtend = true;
     core::AudioManager::Instance().PlaySoundAndVibrate("Cactus1");
-    ResetBlockState(gc, cactus);
+    ResetBlock(gc, cactus);
     const int ax = cactus.m_row, ay = cactus.m_col;
     PlayCellEffect(gc, "GrassEff0", ax, ay, {40, -40, 0});
     specials::CollectTarget(gc, x, y, kCactusGoal);
     if (cactus.m_level > 0) return;
-    ClearBlockCells(gc, cactus);
+    FreeBlock(gc, cactus);
     cactus.node().Destroy();
     PlayCellEffect(gc, "Cactus1", ax, ay, {40, -40, 0});
 }

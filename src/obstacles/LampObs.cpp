@@ -8,7 +8,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Image.h"
 #include "level/GameControl.h"
-#include "obstacles/BlockCells.h"
+#include "obstacles/BigClearing.h"
 #include "obstacles/CellEffects.h"
 #include "specials/EffectViews.h"
 #include "specials/GoalCollection.h"
@@ -133,10 +133,10 @@ void ClearLamp(level::GameControl& gc, LampObs& lamp, int x, int y) {
     lamp.m_level -= 1;
     lamp.SetLevel();
     specials::CollectTarget(gc, x, y, kLampGoal);
-    ResetBlockState(gc, lamp);
+    ResetBlock(gc, lamp);
     if (lamp.m_level > 0) return;
     const int ax = lamp.m_row, ay = lamp.m_col;
-    ClearBlockCells(gc, lamp);
+    FreeBlock(gc, lamp);
     lamp.node().Destroy();
     PlayCellEffect(gc, "LightBoxPiece", ax + 1, ay - 1);
 }

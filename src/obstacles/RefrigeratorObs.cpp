@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "level/GameControl.h"
 #include "level/Wobble.h"
-#include "obstacles/BlockCells.h"
+#include "obstacles/BigClearing.h"
 #include "specials/EffectViews.h"
 #include "specials/GoalCollection.h"
 
@@ -102,11 +102,11 @@ void ClearRefrigerator(level::GameControl& gc, RefrigeratorObs& fridge, int x, i
     fridge.SetLevel();
     specials::CollectTarget(gc, x, y, kFridgeGoal);
     core::AudioManager::Instance().PlaySoundAndVibrate("colorpot");
-    ResetBlockState(gc, fridge);
+    ResetBlock(gc, fridge);
     if (fridge.m_level > 0) return;
     specials::NewEffect(gc, "MedcineBox", fridge.node().localPosition + engine::Vec3{40, -40, 0},
                         kEffectSeconds);
-    ClearBlockCells(gc, fridge);
+    FreeBlock(gc, fridge);
     fridge.node().Destroy();
 }
 
