@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
+#include "level/Cage.h"
 #include "level/Element.h"
 #include "level/GameControl.h"
 #include "level/LevelDataStore.h"
@@ -188,9 +189,11 @@ void StartConversion(GameControl& gc, int i, Element& piece, ClearType type) {
     });
 }
 
+// A caged special never fires (a pass only hits its cage), so the harvest leaves it alone:
+// marking it would fire nothing and the harvest would wait on it for ever.
 Element* SpecialAt(const GameControl& gc, int x, int y) {
     Element* p = gc.Element_Arr[x][y].Get();
-    return p && p->m_specialType > No_Clear ? p : nullptr;
+    return p && p->m_specialType > No_Clear && !gc.Cage_Arr[x][y] ? p : nullptr;
 }
 
 }  // namespace
@@ -285,8 +288,9 @@ void HarvestTime(GameControl& gc) {
     std::vector<Element*> plain;
     for (int y = 0; y < gc.Col_InMap; ++y)
         for (int x = 0; x < gc.Row_InMap; ++x)
-            if (Element* p = gc.Element_Arr[x][y].Get();
-                p && p->m_specialType == No_Clear && p->m_kind == ElementKind::nomal)
+            if (Element* p = gc.Element_Arr[x][y].Get(); p && p->m_specialType == No_Clear &&
+                                                         p->m_kind == ElementKind::nomal &&
+                                                         !gc.Cage_Arr[x][y])
                 plain.push_back(p);
     auto& random = Eng().random;
     for (int i = 0; i < n && !plain.empty(); ++i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SpecialsTest.h"
+#include "level/Cage.h"
 #include "level/Floor.h"
 #include "level/LevelEnd.h"
 #include "level/LevelEndTest.h"
@@ -152,5 +153,34 @@ TEST_F(SpecialsTest, AComboThatWinsTheLevelStillHarvestsToTheWinScreen) {
     for (int x = 0; x < gc->Row_InMap; ++x)
         for (int y = 0; y < gc->Col_InMap; ++y)
             EXPECT_TRUE(At(x, y)) << "the board is full, " << x << "," << y;
+    level::ScreenServices::Install(nullptr);
+}
+
+TEST_F(SpecialsTest, TheHarvestLeavesCagedPiecesAloneAndReachesTheWinScreen) {
+    // A caged rocket can never fire and a caged plain piece must not be made a special: the
+    // harvest used to mark the caged rocket again and again and never open the win screen.
+    MapData level = LevelFromPicture(R"(
+        | Y B P G Y
+        Y P G B Y P
+        B G Y P B G
+        G R R Y R B )");
+    level.targets = {{1, 1}};
+    level.move = 6;
+    ASSERT_TRUE(Start(level));
+    for (auto [x, y] : {std::pair{0, 3}, {1, 3}})
+        gc->Cage_Arr[x][y] = gc->m_obstcaleRoot->CreateChild("Cage")->AddComponent<level::Cage>();
+    engine::Ref<Element> cagedPlain(At(1, 3));
+    level::test::CallLog opened;
+    level::ScreenServices::Install(std::make_shared<level::test::RecordingScreens>(opened));
+    SwapTo(3, 0, 4, 0);
+    ASSERT_GE(RunUntil([this] { return gc->m_levelWon; }, 3), 0);
+    EXPECT_GE(RunUntil([&] { return !opened.empty(); }, 30), 0)
+        << "the harvest stalled on:\n"
+        << testing::PrintToString(Rows(*gc));
+    EXPECT_EQ(opened, level::test::CallLog{"OpenWinLayer2"});
+    ASSERT_TRUE(At(0, 3));
+    EXPECT_EQ(At(0, 3)->m_specialType, level::Col_Clear) << "still in its cage";
+    ASSERT_TRUE(cagedPlain);
+    EXPECT_EQ(cagedPlain->m_specialType, level::No_Clear);
     level::ScreenServices::Install(nullptr);
 }
