@@ -152,11 +152,20 @@ LevelRow Summarize(int level, int moves,
     }
     if (row.wins) row.meanMovesLeft = static_cast<double>(movesLeft) / row.wins;
     if (row.losses) row.meanGoalUnitsLeft = static_cast<double>(unitsLeft) / row.losses;
+    if (IsFormality(row))
+        row.faults.push_back("level " + std::to_string(level) +
+                             " is a formality: every game won with more than half of its " +
+                             std::to_string(moves) + " moves left");
     return row;
 }
 
+bool IsFormality(const LevelRow& row) {
+    return row.games >= kFewestGamesToJudgeEase && row.wins == row.games &&
+           2 * row.minMovesLeft > row.moves;
+}
+
 bool RowFails(const LevelRow& row) {
-    return row.stalls > 0 || row.refused > 0 || row.wins == 0;
+    return row.stalls > 0 || row.refused > 0 || row.wins == 0 || IsFormality(row);
 }
 
 std::string TableHeader() {

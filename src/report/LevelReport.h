@@ -44,7 +44,13 @@ struct LevelRow {
 
 LevelRow Summarize(int level, int moves, const std::vector<std::pair<uint64_t, GameResult>>& games);
 
-// A row fails the report when a game stalled or was refused, or no game was won.
+// A level is a formality when every game is won and even the closest win leaves more than
+// half of the moves; judged only over a few games at least.
+constexpr int kFewestGamesToJudgeEase = 3;
+bool IsFormality(const LevelRow& row);
+
+// A row fails the report when a game stalled or was refused, no game was won, or the level is
+// a formality.
 bool RowFails(const LevelRow& row);
 
 std::string TableHeader();

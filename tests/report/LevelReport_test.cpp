@@ -75,5 +75,24 @@ TEST(LevelReportRows, SumUpWinsAndLossesAndFailOnAStallOrNoWin) {
     EXPECT_NE(TableRow(stalled).find("FAIL"), std::string::npos);
 }
 
+TEST(LevelReportRows, ALevelEveryGameWinsWithMoreThanHalfItsMovesLeftIsAFormality) {
+    struct Case {
+        std::vector<std::pair<uint64_t, GameResult>> games;
+        bool formality;
+    };
+    const Case cases[] = {
+        {{{1, Won(13)}, {2, Won(14)}, {3, Won(20)}}, true},
+        {{{1, Won(12)}, {2, Won(14)}, {3, Won(20)}}, false},  // one win leaves exactly half
+        {{{1, Won(13)}, {2, Lost(1)}, {3, Won(20)}}, false},
+        {{{1, Won(13)}, {2, Won(14)}}, false},  // too few games to judge
+    };
+    for (const Case& c : cases) {
+        const LevelRow row = Summarize(4, 24, c.games);
+        EXPECT_EQ(IsFormality(row), c.formality) << TableRow(row);
+        EXPECT_EQ(RowFails(row), c.formality);
+        EXPECT_EQ(row.faults.size(), c.formality ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace report
