@@ -13,4 +13,4 @@ LEVELS[1] = dict(
            ".......",
            ".......",
            "......."],
-    goals=[(1, 20)], moves=16, colours=4)
+    goals=[(1, 30)], moves=20, colours=4)

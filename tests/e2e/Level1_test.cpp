@@ -13,14 +13,14 @@ TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsEnd) {
     nlohmann::json state = game.Ask("state");
     ASSERT_EQ(state["scene"], "GameScene");
     ASSERT_EQ(state["moves"], 20);
-    ASSERT_EQ(state["goals"], nlohmann::json::parse(R"([{"type":1,"left":10}])"));
+    ASSERT_EQ(state["goals"], nlohmann::json::parse(R"([{"type":1,"left":30}])"));
     const nlohmann::json first = game.Ask("board");
     EXPECT_EQ(first["cells"], nlohmann::json::array()) << "nothing lies on level 1 but pieces";
     Board board = Board::From(first);
     ASSERT_EQ(board.w, 7);
     EXPECT_FALSE(HasMatch(board)) << "the level starts without a ready match";
 
-    int left = 10;
+    int left = 30;
     for (int moves = 19; moves >= 0; --moves) {
         SCOPED_TRACE("moves left " + std::to_string(moves));
         // The tutorial's steps come first: its swap, and the taps that close its texts.
@@ -47,7 +47,7 @@ TEST(Level1E2E, ScriptedSwapsPlayTheFirstLevelToItsEnd) {
             EXPECT_EQ(row.find('.'), std::string::npos) << "the board is full again: " << row;
         EXPECT_FALSE(HasMatch(board)) << "and still";
     }
-    EXPECT_LT(left, 10);
+    EXPECT_LT(left, 30);
     if (state["won"].get<bool>()) return;
 
     // With no move left the board takes no swap.
