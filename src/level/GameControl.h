@@ -136,7 +136,13 @@ public:
     bool m_touchEnble = false;
     bool m_boardBusy = false;
     bool m_game_swaping = false;
-    bool m_holdSettle = false;
+    // Long effects under way that hold the clear pass's close; several may overlap, so each
+    // takes and gives back its own hold.
+    int m_holdSettle = 0;
+    void HoldSettle() { ++m_holdSettle; }
+    void ReleaseSettle() {
+        if (m_holdSettle > 0) --m_holdSettle;
+    }
     int m_flyingCount = 0;
     int m_pendingFills = 0;
     int m_dropPasses = 0;

@@ -172,7 +172,7 @@ engine::Routine FamilyPiece(engine::Ref<GameControl> control, const FamilyMember
 
 void LightBallFamily(GameControl& gc, int x, int y, const FamilyMember& m) {
     core::AudioManager::Instance().PlaySound("color_begin");
-    gc.m_holdSettle = true;
+    gc.HoldSettle();
     engine::NodeRef glow(NewEffectAt(gc, "BoosterEff01", x, y, 0));
     engine::NodeRef anim(NewEffectAt(gc, "colorAnim", x, y, 0));
     const int colour = GetMostCommonColor(gc);
@@ -202,7 +202,7 @@ void LightBallFamily(GameControl& gc, int x, int y, const FamilyMember& m) {
     Timers().After(&gc, firstEnd + m.secondEndAfter, [control] {
         GameControl* g = control.Get();
         if (!g) return;
-        g->m_holdSettle = false;
+        g->ReleaseSettle();
         GiveTouchBack(*g);
         DoClear(*g, true);
     });
@@ -373,7 +373,7 @@ void ComboFlyFly(GameControl& gc, int x, int y) {
 void ComboAreaArea(GameControl& gc, int x, int y) {
     core::AudioManager::Instance().PlaySound("bigboom");
     NewEffectAt(gc, "BigBoom", x, y, 2);
-    gc.m_holdSettle = true;
+    gc.HoldSettle();
     engine::Ref<GameControl> control(&gc);
     Timers().After(&gc, 1, [control, x, y] {
         GameControl* g = control.Get();
@@ -387,7 +387,7 @@ void ComboAreaArea(GameControl& gc, int x, int y) {
             }
         }
         GiveTouchBack(*g);
-        g->m_holdSettle = false;
+        g->ReleaseSettle();
         DoClear(*g, true);
     });
 }
@@ -395,7 +395,7 @@ void ComboAreaArea(GameControl& gc, int x, int y) {
 engine::Routine ComboAreaRocket(engine::Ref<GameControl> control, int x, int y) {
     GameControl* gc = control.Get();
     if (!gc) co_return;
-    gc->m_holdSettle = true;
+    gc->HoldSettle();
     engine::NodeRef glow(NewEffectAt(*gc, "DoubleBooster01", x, y, 0));
     if (glow) glow->localScale = engine::Vec3::All(2);
     engine::NodeRef anim(NewEffectAt(*gc, "boomcolAnim", x, y, 0));
@@ -418,7 +418,7 @@ engine::Routine ComboAreaRocket(engine::Ref<GameControl> control, int x, int y) 
     if (anim) anim->Destroy();
     if (glow) glow->Destroy();
     GiveTouchBack(*gc);
-    gc->m_holdSettle = false;
+    gc->ReleaseSettle();
     DoClear(*gc, true);
 }
 

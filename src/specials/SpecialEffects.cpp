@@ -154,7 +154,7 @@ void MatchColor(GameControl& gc, int x, int y, int colour) {
     Audio().PlaySound("color_begin");
     engine::NodeRef glow(NewEffectAt(gc, "BoosterEff01", x, y, 0));
     engine::NodeRef anim(NewEffectAt(gc, "colorAnim", x, y, 0));
-    gc.m_holdSettle = true;
+    gc.HoldSettle();
     const bool hasGrass = Grass(gc, x, y);
     engine::Ref<GameControl> control(&gc);
     auto& timers = engine::Engine::Current().scheduler;
@@ -178,7 +178,7 @@ void MatchColor(GameControl& gc, int x, int y, int colour) {
         if (anim) anim->Destroy();
         if (glow) glow->Destroy();
         NewEffectAt(*g, "BoosterEff02", x, y, 1);
-        g->m_holdSettle = false;
+        g->ReleaseSettle();
         g->ReleaseTouch(GameControl::TouchHold::Combination);
         DoClear(*g, true);
     });

@@ -8,6 +8,7 @@
 
 #include "SpecialsTest.h"
 #include "level/TouchSwap.h"
+#include "specials/Combinations.h"
 
 using namespace level;
 using level::test::Picture;
@@ -132,6 +133,22 @@ TEST_F(EffectsTest, ALightBallSendsItsTrailsInBoardOrderAndHoldsTheMoveUntilItsE
         . Y .
         B . G
         . Y B )"));
+    ASSERT_TRUE(RunUntilStill());
+}
+
+TEST_F(EffectsTest, TwoLongEffectsAtOnceHoldTheMoveUntilTheLaterHasEnded) {
+    // The light ball's end comes 3 x 0.05 + 1 s in; a double TNT started beside it ends at 1 s.
+    // The one that ends first must not let the pass close under the other.
+    ASSERT_TRUE(Start(R"(
+        R Y R P
+        B L G Y
+        R Y B P )"));
+    Fire(1, 1);
+    specials::ComboAreaArea(*gc, 3, 0);
+    engine.Run(1.05);
+    EXPECT_TRUE(gc->m_holdSettle) << "the light ball still holds the move";
+    engine.Run(0.15);
+    EXPECT_FALSE(gc->m_holdSettle);
     ASSERT_TRUE(RunUntilStill());
 }
 
