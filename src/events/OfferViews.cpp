@@ -394,6 +394,7 @@ void CiclePack::Start() {
 void CiclePack::OnDestroy() {
     core::EventCenter::Instance().RemoveListener(core::events::UnlockNextStep, this,
                                                  &CiclePack::UnlockNextStep);
+    BaseUI::OnDestroy();
 }
 
 CicleFrame* CiclePack::MakeFrame(int step) {
@@ -476,11 +477,23 @@ void GrandpaPack::Start() {
 }
 
 void GrandpaPack::BuyGoods(const std::string& id) {
+    const core::GameProgress& p = Progress();
+    if (p.grandpaPackIndex != m_stepIndex || p.grandpaAlreadyBuy) {
+        // A pop-up left open while this week's pack was bought elsewhere: not sold again.
+        core::GameLog::Warning("ladder pack: the pop-up of step " + std::to_string(m_stepIndex) +
+                               " is out of date (step " + std::to_string(p.grandpaPackIndex) +
+                               (p.grandpaAlreadyBuy ? ", bought this week" : "") +
+                               "); not sold");
+        core::UiTools::ShowToast(screens::ShopLayer::kNotOnSaleToast);
+        node().Destroy();
+        return;
+    }
     engine::Ref<GrandpaPack> self(this);
     offers::Buy(id, [self](bool granted) {
         if (!granted) return;
         if (self.Alive()) self->node().Destroy();
-        core::EventCenter::Instance().Dispatch(core::events::buy_grandpa_pack);
+        if (Progress().grandpaAlreadyBuy)
+            core::EventCenter::Instance().Dispatch(core::events::buy_grandpa_pack);
     });
 }
 
@@ -500,16 +513,20 @@ void RemoveAds::Start() {
 
 void RemoveAds::OnDestroy() {
     screens::ShopLayer::g_pageLayer = true;
+    BaseUI::OnDestroy();
 }
 
 void RemoveAds::BuyGoods(const std::string& id) {
     core::GameLog::Log("RemoveAds product id : " + id);
     engine::Ref<RemoveAds> self(this);
-    offers::Buy(id, [self](bool granted) {
-        if (!granted) return;
-        core::UIWindowQueue::Instance().Clear();
-        if (self.Alive()) self->node().Destroy();
-    });
+    offers::Buy(
+        id,
+        [self](bool granted) {
+            if (!granted) return;
+            core::UIWindowQueue::Instance().Clear();
+            if (self.Alive()) self->node().Destroy();
+        },
+        this);
 }
 
 // ---- the team packs ----

@@ -191,6 +191,59 @@ TEST_F(OffersTest, TheLadderPackSellsOneStepAWeekOnWeekdaysAndItsButtonGoesAfter
     EXPECT_FALSE(buttons()) << "after the fifth, never again";
 }
 
+// A confirmed purchase of a ladder id that is not the current step's (restored late, or from a
+// pop-up of an older step) is the player's: its own row, once, and the ladder keeps its step.
+TEST_F(OffersTest, ALadderIdPaidAtAnotherStepGrantsItsOwnRowOnceAndLosesNoStep) {
+    struct Case {
+        int step;
+        const char* paid;
+        int row;
+    };
+    for (const Case c : {Case{2, "grandpa0.99", 0}, Case{1, "grandpa4.99", 3}}) {
+        SCOPED_TRACE(c.paid);
+        Progress().grandpaPackIndex = c.step;
+        Progress().grandpaAlreadyBuy = false;
+        const int coins = Wallet().coin;
+        // Paid, the app ended before the grant: the next map entry grants it, once.
+        bool answered = false;
+        platform::Store::Current().Buy(c.paid, offers::PriceOf(c.paid),
+                                       [&](const platform::PurchaseAnswer&) { answered = true; });
+        Frames(2);
+        ASSERT_TRUE(answered);
+        platform::Store::UseStandIn();
+        EXPECT_EQ(screens::ShopLayer::GrantUnfinishedPurchases(), 1);
+        EXPECT_EQ(screens::ShopLayer::GrantUnfinishedPurchases(), 0);
+        EXPECT_EQ(Wallet().coin, coins + offers::LadderRow(c.row)->coin);
+        EXPECT_EQ(Progress().grandpaPackIndex, c.step) << "no step skipped, none repeated";
+        EXPECT_FALSE(Progress().grandpaAlreadyBuy) << "this week's step is still on sale";
+        ContinueRewards();
+
+        // The current step still sells and moves the ladder on.
+        engine::Node* pack = Open("UI/pack/GrandpaPack");
+        ASSERT_TRUE(engine.events.ClickNode(pack->Find("bg/BuyBtn")));
+        Frames(3);
+        EXPECT_EQ(Progress().grandpaPackIndex, c.step + 1);
+        EXPECT_EQ(Wallet().coin, coins + offers::LadderRow(c.row)->coin +
+                                     offers::LadderRow(c.step)->coin);
+        ContinueRewards();
+    }
+
+    // A pop-up left open while its step was bought elsewhere does not sell it again.
+    Progress().grandpaPackIndex = 2;
+    Progress().grandpaAlreadyBuy = false;
+    engine::NodeRef stale = Open("UI/pack/GrandpaPack");
+    Progress().grandpaPackIndex = 3;
+    Progress().grandpaAlreadyBuy = true;
+    const int coins = Wallet().coin;
+    ASSERT_TRUE(engine.events.ClickNode(stale->Find("bg/BuyBtn")));
+    Frames(3);
+    EXPECT_EQ(Wallet().coin, coins);
+    EXPECT_EQ(Ui("PurchaseComplete"), nullptr);
+    EXPECT_FALSE(stale.Alive());
+    EXPECT_TRUE(platform::Store::Current().Unfinished().empty()) << "nothing was paid";
+    EXPECT_EQ(ErrorsLogged(), 0);
+}
+
 TEST_F(OffersTest, TheRemoveAdsWindowCountsItsHourAndAPurchaseSwitchesAdsOff) {
     auto& video = core::VideoDataManager::Instance();
     video.GetData().noAdsPackData = core::VideoStep(Now().AddSeconds(-3590), 3600, 1);
@@ -242,6 +295,42 @@ TEST_F(OffersTest, TheRemoveAdsWindowCountsItsHourAndAPurchaseSwitchesAdsOff) {
     EXPECT_TRUE(Wallet().removeAds);
     EXPECT_EQ(video.GetData().noAdsPackData->continueTime, 0) << "the window is closed";
     EXPECT_EQ(screens::ShopLayer::GrantUnfinishedPurchases(), 0);
+}
+
+// Bought on a pop-up opened over another screen: that screen stays hidden under the reward
+// screen and comes back when the player continues.
+TEST_F(OffersTest, TheRemoveAdsRewardScreenHandsBackToTheScreenUnderThePopUp) {
+    core::VideoDataManager::Instance().GetData().noAdsPackData = core::VideoStep(Now(), 3600, 1);
+    // A screen of its own under the pop-up (not one of the queued windows, which wait for it).
+    WriteTemplate("UI/test/Below",
+                  {{"name", "Below"},
+                   {"stretch", true},
+                   {"components", nlohmann::json::array({{{"type", "BaseUI"}}})},
+                   {"children", nlohmann::json::array({{{"name", "bg"}, {"size", {400, 400}}}})}});
+    engine::NodeRef below = Open("UI/test/Below");
+    core::BaseUI* pop = core::BaseUI::OpenOver("UI/pack/RemoveAds", below.Get());
+    ASSERT_NE(pop, nullptr);
+    engine::NodeRef popNode = &pop->node();
+    Frames(2);
+    ASSERT_TRUE(engine.events.ClickNode(popNode->Find("bg/BuyBtn")));
+    Frames(3);
+    EXPECT_FALSE(popNode.Alive());
+    engine::Node* done = Ui("PurchaseComplete");
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(Wallet().removeAds);
+    ASSERT_TRUE(below.Alive());
+    EXPECT_FALSE(below->ActiveSelf()) << "not shown while the reward screen is up";
+    EXPECT_EQ(done->GetComponent<screens::PurchaseComplete>()->preObj.Get(), below.Get());
+
+    int flights = 0;
+    core::EventCenter::Instance().AddListener(core::events::OnGetReward, this, "flights",
+                                              [&](const std::any&) { ++flights; });
+    ContinueRewards();
+    Play(0.5);
+    EXPECT_TRUE(below->ActiveSelf()) << "the screen under the pop-up is back";
+    EXPECT_EQ(flights, 0) << "handed back, not flown on the map";
+    core::EventCenter::Instance().RemoveListener(core::events::OnGetReward, this, "flights");
+    EXPECT_EQ(ErrorsLogged(), 0);
 }
 
 TEST_F(OffersTest, ATeamPackGrantsItsRowPostsTheTeamsGiftAndStopsReacting) {
