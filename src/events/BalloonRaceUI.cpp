@@ -273,6 +273,33 @@ void BalloonUserItem::Start() {
         badge->onClick.AddListener([self = engine::Ref<BalloonUserItem>(this)] {
             if (self.Alive()) self->OnBadgeClick();
         });
+    started_ = true;
+    MaybeShowFirstBox();
+}
+
+engine::Node* BalloonUserItem::OpenPreview(int p, bool row) {
+    const core::BookConfigs* table = core::events::Table(kRaceConfigs);
+    if (!table || !rankObj || p < 0 || p >= kRaceRewardPlaces ||
+        static_cast<size_t>(p) >= table->list.size())
+        return nullptr;
+    engine::Node* bubble =
+        E().Resources().Instantiate(row ? screens::ShowBoxes::kPath : screens::ShowBoxes::kPath2,
+                                    core::GameGlobals::UIRoot.Get());
+    auto* boxes = bubble ? bubble->GetComponent<screens::ShowBoxes>() : nullptr;
+    if (!boxes) return nullptr;
+    const auto& list = table->list[static_cast<size_t>(p)].list;
+    if (row)
+        boxes->SetReward(list);
+    else
+        boxes->SetReward2(list);
+    bubble->SetWorldPosition(rankObj->WorldPosition());
+    // Left of the badge, which sits at the lane's right end, so the bubble stays on screen.
+    bubble->localPosition.x -= 150;
+    if (!row) bubble->localPosition.y += 40;
+    boxes->LeftUp(true);
+    boxes->HideJiantou();
+    m_preview = bubble;
+    return bubble;
 }
 
 void BalloonUserItem::OnBadgeClick() {
@@ -281,29 +308,26 @@ void BalloonUserItem::OnBadgeClick() {
         m_preview = {};
         return;
     }
-    const core::BookConfigs* table = core::events::Table(kRaceConfigs);
-    if (!table || !rankObj || place >= kRaceRewardPlaces ||
-        static_cast<size_t>(place) >= table->list.size())
-        return;
+    if (!rankObj || place >= kRaceRewardPlaces) return;
     core::AudioManager::Instance().PlayButton();
-    const bool row = place == 2;
-    engine::Node* bubble =
-        E().Resources().Instantiate(row ? screens::ShowBoxes::kPath : screens::ShowBoxes::kPath2,
-                                    core::GameGlobals::UIRoot.Get());
-    auto* boxes = bubble ? bubble->GetComponent<screens::ShowBoxes>() : nullptr;
-    if (!boxes) return;
-    const auto& list = table->list[static_cast<size_t>(place)].list;
-    if (row)
-        boxes->SetReward(list);
-    else
-        boxes->SetReward2(list);
-    bubble->SetWorldPosition(rankObj->WorldPosition());
-    bubble->localPosition.x -= 150;
-    if (!row) bubble->localPosition.y += 40;
-    boxes->LeftUp(true);
-    boxes->HideJiantou();
-    m_preview = bubble;
-    E().scheduler.After(bubble, 4, [bubble] { bubble->Destroy(); });
+    if (engine::Node* bubble = OpenPreview(place, place == 2))
+        E().scheduler.After(bubble, kPreviewTime, [bubble] { bubble->Destroy(); });
+}
+
+void BalloonUserItem::FirstShowBox() {
+    if (m_preview) m_preview->Destroy();
+    m_preview = {};
+    if (engine::Node* bubble = OpenPreview(place, false))
+        E().scheduler.After(bubble, kFirstBoxTime, [bubble] { bubble->Destroy(); });
+}
+
+void BalloonUserItem::MaybeShowFirstBox() {
+    // Once the lane is on screen, for the player's badge in first place, once a race.
+    if (!started_ || !isOwn || isComplete || place != 0 || !rankObj || !rankObj->ActiveSelf())
+        return;
+    if (E().prefs.GetInt(kShowBoxKey, 0) != 0) return;
+    E().prefs.SetInt(kShowBoxKey, 1);
+    FirstShowBox();
 }
 
 void BalloonUserItem::SetRank(int p) {
@@ -312,6 +336,7 @@ void BalloonUserItem::SetRank(int p) {
     rankObj->SetActive(p < kRaceRewardPlaces);
     if (rankImage && p < static_cast<int>(rankSprites.size()) && p < kRaceRewardPlaces)
         rankImage->sprite = rankSprites[static_cast<size_t>(p)];
+    MaybeShowFirstBox();
 }
 
 // ---- the race screen ----
@@ -337,6 +362,7 @@ void BalloonRaceUI::OnDestroy() {
     auto& center = core::EventCenter::Instance();
     center.RemoveListener(core::events::BalloonRaceOver, this, &BalloonRaceUI::OnRaceOver);
     center.RemoveListener(core::events::BalloonRaceOwnRank, this, &BalloonRaceUI::OnOwnRank);
+    BaseUI::OnDestroy();
 }
 
 void BalloonRaceUI::InitRacers() {

@@ -94,6 +94,11 @@ public:
     void SetRank(int place);
     // The place's reward in a bubble on the badge; a second tap closes it.
     void OnBadgeClick();
+    // First place's reward in a bubble on the badge for two seconds: shown once a race, when
+    // the player's lane first ranks first (the join clears "show_balloonrace_box", the first
+    // show sets it).
+    void FirstShowBox();
+    static constexpr double kPreviewTime = 4, kFirstBoxTime = 2;
     int Progress() const { return currLevel - startLevel; }
     engine::NodeRef m_preview;
 
@@ -106,7 +111,11 @@ private:
     void Show(const std::string& name, const std::string& team, const std::string& logo);
     void ShowProgress(int p);
     void Finish();
+    // Opens the bubble of `place`'s reward on the badge; null when there is none to show.
+    engine::Node* OpenPreview(int place, bool row);
+    void MaybeShowFirstBox();
     float ballonX_ = 0;
+    bool started_ = false;
 };
 
 class BalloonRaceUI : public core::BaseUI {
