@@ -198,6 +198,14 @@ void BalloonUserItem::Fields(engine::FieldBinder& b) {
 void BalloonUserItem::Show(const std::string& name, const std::string& team,
                            const std::string& logo) {
     SetText(nameText, name);
+    if (nameText) {
+        // A long name shrinks to its box rather than run into the logo and the lane.
+        if (nameFont_ <= 0) nameFont_ = nameText->fontSize;
+        nameText->fontSize = nameFont_;
+        const float room = nameText->node().size.x, wide = nameText->PreferredWidth();
+        if (wide > room && room > 0)
+            nameText->fontSize = std::max(kMinNameFont, nameFont_ * room / wide);
+    }
     if (teamText) {
         teamText->node().SetActive(!team.empty());
         teamText->text = team;
@@ -225,7 +233,7 @@ void BalloonUserItem::Finish() {
 }
 
 void BalloonUserItem::InitOwnData(float f) {
-    node().localScale = engine::Vec3::All(f);
+    screenScale = f;
     isOwn = true;
     if (auto* lane = node().GetComponent<engine::Image>()) lane->sprite = "ui/race_lane_own";
     if (ballenObj)
@@ -238,7 +246,7 @@ void BalloonUserItem::InitOwnData(float f) {
 }
 
 void BalloonUserItem::InitData(const BalloonRaceUserInfo& info, float f) {
-    node().localScale = engine::Vec3::All(f);
+    screenScale = f;
     startLevel = info.startLevel;
     currLevel = info.level;
     completedTime = info.completedTime;
@@ -292,12 +300,18 @@ engine::Node* BalloonUserItem::OpenPreview(int p, bool row) {
         boxes->SetReward(list);
     else
         boxes->SetReward2(list);
+    // As large as the lanes, left of the badge, which sits at the lane's right end.
+    bubble->localScale = engine::Vec3::All(screenScale);
     bubble->SetWorldPosition(rankObj->WorldPosition());
-    // Left of the badge, which sits at the lane's right end, so the bubble stays on screen.
-    bubble->localPosition.x -= 150;
-    if (!row) bubble->localPosition.y += 40;
-    boxes->LeftUp(true);
+    bubble->localPosition.x -= 150 * screenScale;
+    if (!row) bubble->localPosition.y += 40 * screenScale;
+    boxes->LeftUp(false);
     boxes->HideJiantou();
+    core::UiTools::PopIn(bubble, 0, screenScale);
+    // Never past the screen's edges.
+    const float half = E().screen.CanvasSize().x / 2;
+    const float w = (boxes->m_kuang ? boxes->m_kuang->size.x : bubble->size.x) * screenScale / 2;
+    if (w < half) bubble->localPosition.x = std::clamp(bubble->localPosition.x, w - half, half - w);
     m_preview = bubble;
     return bubble;
 }
@@ -348,10 +362,7 @@ void BalloonRaceUI::Fields(engine::FieldBinder& b) {
 }
 
 void BalloonRaceUI::Start() {
-    const engine::Screen& s = E().screen;
-    screenScale = s.Height() > 0 ? static_cast<float>(s.Width()) * 1280.f /
-                                       (static_cast<float>(s.Height()) * 720.f)
-                                 : 1.f;
+    screenScale = E().screen.NarrowScale();
     auto& center = core::EventCenter::Instance();
     center.AddListener(core::events::BalloonRaceOver, this, &BalloonRaceUI::OnRaceOver);
     center.AddListener(core::events::BalloonRaceOwnRank, this, &BalloonRaceUI::OnOwnRank);
@@ -383,12 +394,12 @@ void BalloonRaceUI::InitRacers() {
     for (int i = 0; i < kRaceOpponents; ++i) {
         BalloonUserItem* row = lane(i);
         if (!row) return;
-        row->InitData((*d.userLists)[static_cast<size_t>(i)], 1);
+        row->InitData((*d.userLists)[static_cast<size_t>(i)], screenScale);
         userListItems.emplace_back(row);
     }
     BalloonUserItem* own = lane(kRaceOpponents);
     if (!own) return;
-    own->InitOwnData(1);
+    own->InitOwnData(screenScale);
     ownUserItem = own;
     if (PlayerProgress(d) < kRaceGoal) {
         Race().UpdateUsersDataAI();

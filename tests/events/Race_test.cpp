@@ -361,6 +361,50 @@ TEST_F(RaceTest, TheRaceScreenMovesTheOpponentsThenThePlayerAndRanksTheLanes) {
     EXPECT_EQ(ErrorsLogged(), 0);
 }
 
+// On a narrow phone the race screen's panel, and its lanes with it, shrink by the screen factor;
+// the badges' reward bubbles on the pop-up root shrink alike and stay on the screen. A wider
+// screen than 9:16 does not grow them.
+TEST_F(RaceTest, OnANarrowScreenTheLanesAndTheirBubblesShrinkByTheScreenFactorAndStayOnScreen) {
+    JoinFour();
+    Play(1.6);
+    if (engine::Node* race = GameGlobals::UIRoot->Find("BalloonRace")) race->Destroy();
+    Frames(1);
+    struct Case {
+        int w, h;
+        float f;
+    };
+    for (const Case c : {Case{1080, 2400, 0.8f}, Case{720, 1280, 1}, Case{1536, 2048, 1}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        engine.screen.SetSize(c.w, c.h);
+        engine::Node* canvas = GameGlobals::UIRoot->Parent();
+        canvas->size = engine.screen.CanvasSize();
+        engine::Node* screen = Instantiate(BalloonRaceManager::kRaceLayer);
+        Play(0.5);
+        auto* ui = screen->GetComponent<BalloonRaceUI>();
+        EXPECT_FLOAT_EQ(ui->screenScale, c.f);
+        BalloonUserItem* lane = ui->userListItems[0].Get();
+        EXPECT_NEAR(lane->node().LossyScale().x, c.f, 1e-4) << "the lane shrinks with the panel";
+        const float half = engine.screen.CanvasSize().x / 2;
+        EXPECT_LE(std::abs(lane->node().WorldPosition().x) + lane->node().size.x * c.f / 2, half)
+            << "the lane fits the screen";
+        for (int place = 0; place < kRaceRewardPlaces; ++place) {
+            lane->place = place;
+            lane->OnBadgeClick();
+            Play(0.5);
+            ASSERT_TRUE(lane->m_preview);
+            auto* boxes = lane->m_preview->GetComponent<screens::ShowBoxes>();
+            EXPECT_NEAR(lane->m_preview->LossyScale().x, c.f, 1e-4);
+            const float w = boxes->m_kuang->size.x * c.f / 2;
+            EXPECT_LE(std::abs(lane->m_preview->WorldPosition().x) + w, half + 0.5f) << place;
+            lane->OnBadgeClick();
+            Frames(2);
+        }
+        screen->Destroy();
+        Frames(1);
+    }
+    EXPECT_EQ(ErrorsLogged(), 0);
+}
+
 // First place's box: shown on the player's badge for two seconds the first time the player
 // ranks first in a race, then not again until the next join.
 TEST_F(RaceTest, ThePlayersFirstTimeInFirstPlaceShowsThatPlacesBoxOnceARace) {
