@@ -708,12 +708,22 @@ TEST_P(WindowArtE2E, TheRaceScreensShowArtAndNoPlaceholders) {
     game.ExpectNoPlaceholders("race_standings");
 }
 
-// A player leading the race sees first place's box on the badge.
-TEST_P(WindowArtE2E, TheRacesFirstPlaceBoxShowsArtAndNoPlaceholders) {
+// A player leading the race sees first place's box on the badge; a claimed chain card's goods
+// rise from it, and the next card's lock opens.
+TEST_P(WindowArtE2E, TheRacesFirstPlaceBoxAndTheChainOffersClaimShowArtAndNoPlaceholders) {
     const ScratchDir leading = RacingPlayerDir(66);
     WindowGame game(GetParam(), leading, "");
     ShootScreens(game, {{"UI/balloonrace/BalloonRace", "race_first_box"}},
                  [this](const std::string& name) { return Shot(name); });
+    ASSERT_EQ(game.Ask("open UI/pack/CirclePack"), WindowGame::kOk);
+    game.Ask("wait 0.8");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/CirclePack/bg/cards/CircleFrame/free"), WindowGame::kOk);
+    game.Ask("wait 0.4");
+    ASSERT_TRUE(game.Shot(Shot("chain_claim")));
+    game.ExpectNoPlaceholders("chain_claim");
+    game.Ask("wait 0.8");
+    ASSERT_TRUE(game.Shot(Shot("chain_unlock")));
+    game.ExpectNoPlaceholders("chain_unlock");
 }
 
 TEST_P(WindowArtE2E, TheTimedOffersShowArtAndNoPlaceholders) {

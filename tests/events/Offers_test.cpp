@@ -100,6 +100,65 @@ TEST_F(OffersTest, TheChainOfferIsTakenStepByStepThroughAWeekEachStepOnce) {
     EXPECT_EQ(ErrorsLogged(), 0);
 }
 
+// A claim plays out: the card's goods rise from where the card shows them and fade, the next
+// card's lock opens with its animation, and the taken card gives up its room to the cards below.
+TEST_F(OffersTest, AClaimFliesTheCardsGoodsOutAndTheNextCardUnlocksWithItsAnimation) {
+    WriteClips({"booster_reveal", "reward2"});
+    auto flying = [&] {
+        std::vector<engine::Node*> icons;
+        for (size_t i = 0; i < GameGlobals::UIRoot->ChildCount(); ++i)
+            if (GameGlobals::UIRoot->Child(i)->Name() == "showBoxesCell")
+                icons.push_back(GameGlobals::UIRoot->Child(i));
+        return icons;
+    };
+    struct Case {
+        int step;
+        bool chest;  // four goods or more: they rise from the chest icon
+    };
+    for (const Case c : {Case{0, false}, Case{5, true}}) {
+        SCOPED_TRACE(c.step);
+        Progress().cicle_pack_index = c.step;
+        engine::Node* pack = Open("UI/pack/CirclePack");
+        CicleFrame* card = Card(pack, c.step);
+        CicleFrame* next = Card(pack, c.step + 1);
+        ASSERT_TRUE(card && next);
+        ASSERT_EQ(card->m_chest.Alive(), c.chest);
+        const size_t n = card->m_step.list.size();
+        const float top = card->node().localPosition.y;
+        const float cardY = card->node().WorldPosition().y;
+        if (card->m_step.needs == 0) {
+            engine.events.ClickNode(&card->freeBtn->node());
+        } else {
+            engine.events.ClickNode(&card->payBtn->node());
+            Frames(3);
+            ContinueRewards();
+        }
+        Play(0.15 + 0.1 * static_cast<double>(n));
+        const std::vector<engine::Node*> icons = flying();
+        ASSERT_EQ(icons.size(), n);
+        for (engine::Node* icon : icons)
+            EXPECT_GT(icon->WorldPosition().y, cardY) << "they rise above the card";
+        EXPECT_NE(GameGlobals::UIRoot->Find("RewardIn_2"), nullptr) << "the tick's flare";
+
+        Play(0.8);
+        engine::Node* anim = next->node().Find("unlockAnim");
+        ASSERT_NE(anim, nullptr) << "the next card opens with its animation";
+        EXPECT_FALSE(next->lockObj->ActiveSelf());
+        EXPECT_TRUE(next->m_unlocked);
+        Play(1.2);
+        EXPECT_EQ(next->node().Find("unlockAnim"), nullptr);
+        EXPECT_TRUE(flying().empty()) << "the goods have faded and gone";
+        EXPECT_EQ(Card(pack, c.step), nullptr);
+        EXPECT_FLOAT_EQ(next->node().localPosition.y, top) << "the cards below move up";
+        pack->Destroy();
+        Frames(1);
+    }
+    EXPECT_EQ(Played("booster_reveal"), 2);
+    EXPECT_EQ(Played("reward2"), static_cast<int>(Chain().list[0].list.size() + Chain().list[5].list.size()))
+        << "one for each good";
+    EXPECT_EQ(ErrorsLogged(), 0);
+}
+
 TEST_F(OffersTest, AChainStepGrantedBeforeARestartIsNotGrantedAgain) {
     Progress().cicle_pack_index = 3;
     engine::Node* pack = Open("UI/pack/CirclePack");
