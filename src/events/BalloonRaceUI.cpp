@@ -550,6 +550,9 @@ engine::Node* BalloonBeginLevel::Create(engine::Node* screen) {
 }
 
 void BalloonBeginLevel::Start() {
+    // Not inside the level start screen's panel: on a phone narrower than 9:16 it shrinks by
+    // the screen factor on its own, so it keeps within the screen's sides.
+    node().localScale = engine::Vec3::All(E().screen.NarrowScale());
     engine::Ref<BalloonBeginLevel> self(this);
     if (rankBtn)
         rankBtn->onClick.AddListener([self] {

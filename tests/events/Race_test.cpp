@@ -362,8 +362,8 @@ TEST_F(RaceTest, TheRaceScreenMovesTheOpponentsThenThePlayerAndRanksTheLanes) {
 }
 
 // On a narrow phone the race screen's panel, and its lanes with it, shrink by the screen factor;
-// the badges' reward bubbles on the pop-up root shrink alike and stay on the screen. A wider
-// screen than 9:16 does not grow them.
+// the badges' reward bubbles on the pop-up root and the level start screen's standings shrink
+// alike and stay on the screen. A wider screen than 9:16 does not grow them.
 TEST_F(RaceTest, OnANarrowScreenTheLanesAndTheirBubblesShrinkByTheScreenFactorAndStayOnScreen) {
     JoinFour();
     Play(1.6);
@@ -400,6 +400,12 @@ TEST_F(RaceTest, OnANarrowScreenTheLanesAndTheirBubblesShrinkByTheScreenFactorAn
             Frames(2);
         }
         screen->Destroy();
+        // The level start screen's standings, outside its panel, shrink alike.
+        engine::Node* standings = Instantiate(BalloonBeginLevel::kPath);
+        Frames(2);
+        EXPECT_NEAR(standings->LossyScale().x, c.f, 1e-4);
+        EXPECT_LE(standings->size.x * c.f / 2, half);
+        standings->Destroy();
         Frames(1);
     }
     EXPECT_EQ(ErrorsLogged(), 0);
