@@ -198,6 +198,14 @@ void BalloonUserItem::Fields(engine::FieldBinder& b) {
 void BalloonUserItem::Show(const std::string& name, const std::string& team,
                            const std::string& logo) {
     SetText(nameText, name);
+    if (nameText) {
+        // A long name shrinks to its box rather than run into the logo and the lane.
+        if (nameFont_ <= 0) nameFont_ = nameText->fontSize;
+        nameText->fontSize = nameFont_;
+        const float room = nameText->node().size.x, wide = nameText->PreferredWidth();
+        if (wide > room && room > 0)
+            nameText->fontSize = std::max(kMinNameFont, nameFont_ * room / wide);
+    }
     if (teamText) {
         teamText->node().SetActive(!team.empty());
         teamText->text = team;
@@ -225,7 +233,7 @@ void BalloonUserItem::Finish() {
 }
 
 void BalloonUserItem::InitOwnData(float f) {
-    node().localScale = engine::Vec3::All(f);
+    screenScale = f;
     isOwn = true;
     if (auto* lane = node().GetComponent<engine::Image>()) lane->sprite = "ui/race_lane_own";
     if (ballenObj)
@@ -238,7 +246,7 @@ void BalloonUserItem::InitOwnData(float f) {
 }
 
 void BalloonUserItem::InitData(const BalloonRaceUserInfo& info, float f) {
-    node().localScale = engine::Vec3::All(f);
+    screenScale = f;
     startLevel = info.startLevel;
     currLevel = info.level;
     completedTime = info.completedTime;
@@ -273,6 +281,39 @@ void BalloonUserItem::Start() {
         badge->onClick.AddListener([self = engine::Ref<BalloonUserItem>(this)] {
             if (self.Alive()) self->OnBadgeClick();
         });
+    started_ = true;
+    MaybeShowFirstBox();
+}
+
+engine::Node* BalloonUserItem::OpenPreview(int p, bool row) {
+    const core::BookConfigs* table = core::events::Table(kRaceConfigs);
+    if (!table || !rankObj || p < 0 || p >= kRaceRewardPlaces ||
+        static_cast<size_t>(p) >= table->list.size())
+        return nullptr;
+    engine::Node* bubble =
+        E().Resources().Instantiate(row ? screens::ShowBoxes::kPath : screens::ShowBoxes::kPath2,
+                                    core::GameGlobals::UIRoot.Get());
+    auto* boxes = bubble ? bubble->GetComponent<screens::ShowBoxes>() : nullptr;
+    if (!boxes) return nullptr;
+    const auto& list = table->list[static_cast<size_t>(p)].list;
+    if (row)
+        boxes->SetReward(list);
+    else
+        boxes->SetReward2(list);
+    // As large as the lanes, left of the badge, which sits at the lane's right end.
+    bubble->localScale = engine::Vec3::All(screenScale);
+    bubble->SetWorldPosition(rankObj->WorldPosition());
+    bubble->localPosition.x -= 150 * screenScale;
+    if (!row) bubble->localPosition.y += 40 * screenScale;
+    boxes->LeftUp(false);
+    boxes->HideJiantou();
+    core::UiTools::PopIn(bubble, 0, screenScale);
+    // Never past the screen's edges.
+    const float half = E().screen.CanvasSize().x / 2;
+    const float w = (boxes->m_kuang ? boxes->m_kuang->size.x : bubble->size.x) * screenScale / 2;
+    if (w < half) bubble->localPosition.x = std::clamp(bubble->localPosition.x, w - half, half - w);
+    m_preview = bubble;
+    return bubble;
 }
 
 void BalloonUserItem::OnBadgeClick() {
@@ -281,29 +322,26 @@ void BalloonUserItem::OnBadgeClick() {
         m_preview = {};
         return;
     }
-    const core::BookConfigs* table = core::events::Table(kRaceConfigs);
-    if (!table || !rankObj || place >= kRaceRewardPlaces ||
-        static_cast<size_t>(place) >= table->list.size())
-        return;
+    if (!rankObj || place >= kRaceRewardPlaces) return;
     core::AudioManager::Instance().PlayButton();
-    const bool row = place == 2;
-    engine::Node* bubble =
-        E().Resources().Instantiate(row ? screens::ShowBoxes::kPath : screens::ShowBoxes::kPath2,
-                                    core::GameGlobals::UIRoot.Get());
-    auto* boxes = bubble ? bubble->GetComponent<screens::ShowBoxes>() : nullptr;
-    if (!boxes) return;
-    const auto& list = table->list[static_cast<size_t>(place)].list;
-    if (row)
-        boxes->SetReward(list);
-    else
-        boxes->SetReward2(list);
-    bubble->SetWorldPosition(rankObj->WorldPosition());
-    bubble->localPosition.x -= 150;
-    if (!row) bubble->localPosition.y += 40;
-    boxes->LeftUp(true);
-    boxes->HideJiantou();
-    m_preview = bubble;
-    E().scheduler.After(bubble, 4, [bubble] { bubble->Destroy(); });
+    if (engine::Node* bubble = OpenPreview(place, place == 2))
+        E().scheduler.After(bubble, kPreviewTime, [bubble] { bubble->Destroy(); });
+}
+
+void BalloonUserItem::FirstShowBox() {
+    if (m_preview) m_preview->Destroy();
+    m_preview = {};
+    if (engine::Node* bubble = OpenPreview(place, false))
+        E().scheduler.After(bubble, kFirstBoxTime, [bubble] { bubble->Destroy(); });
+}
+
+void BalloonUserItem::MaybeShowFirstBox() {
+    // Once the lane is on screen, for the player's badge in first place, once a race.
+    if (!started_ || !isOwn || isComplete || place != 0 || !rankObj || !rankObj->ActiveSelf())
+        return;
+    if (E().prefs.GetInt(kShowBoxKey, 0) != 0) return;
+    E().prefs.SetInt(kShowBoxKey, 1);
+    FirstShowBox();
 }
 
 void BalloonUserItem::SetRank(int p) {
@@ -312,6 +350,7 @@ void BalloonUserItem::SetRank(int p) {
     rankObj->SetActive(p < kRaceRewardPlaces);
     if (rankImage && p < static_cast<int>(rankSprites.size()) && p < kRaceRewardPlaces)
         rankImage->sprite = rankSprites[static_cast<size_t>(p)];
+    MaybeShowFirstBox();
 }
 
 // ---- the race screen ----
@@ -323,10 +362,7 @@ void BalloonRaceUI::Fields(engine::FieldBinder& b) {
 }
 
 void BalloonRaceUI::Start() {
-    const engine::Screen& s = E().screen;
-    screenScale = s.Height() > 0 ? static_cast<float>(s.Width()) * 1280.f /
-                                       (static_cast<float>(s.Height()) * 720.f)
-                                 : 1.f;
+    screenScale = E().screen.NarrowScale();
     auto& center = core::EventCenter::Instance();
     center.AddListener(core::events::BalloonRaceOver, this, &BalloonRaceUI::OnRaceOver);
     center.AddListener(core::events::BalloonRaceOwnRank, this, &BalloonRaceUI::OnOwnRank);
@@ -337,6 +373,7 @@ void BalloonRaceUI::OnDestroy() {
     auto& center = core::EventCenter::Instance();
     center.RemoveListener(core::events::BalloonRaceOver, this, &BalloonRaceUI::OnRaceOver);
     center.RemoveListener(core::events::BalloonRaceOwnRank, this, &BalloonRaceUI::OnOwnRank);
+    BaseUI::OnDestroy();
 }
 
 void BalloonRaceUI::InitRacers() {
@@ -357,12 +394,12 @@ void BalloonRaceUI::InitRacers() {
     for (int i = 0; i < kRaceOpponents; ++i) {
         BalloonUserItem* row = lane(i);
         if (!row) return;
-        row->InitData((*d.userLists)[static_cast<size_t>(i)], 1);
+        row->InitData((*d.userLists)[static_cast<size_t>(i)], screenScale);
         userListItems.emplace_back(row);
     }
     BalloonUserItem* own = lane(kRaceOpponents);
     if (!own) return;
-    own->InitOwnData(1);
+    own->InitOwnData(screenScale);
     ownUserItem = own;
     if (PlayerProgress(d) < kRaceGoal) {
         Race().UpdateUsersDataAI();
@@ -513,6 +550,9 @@ engine::Node* BalloonBeginLevel::Create(engine::Node* screen) {
 }
 
 void BalloonBeginLevel::Start() {
+    // Not inside the level start screen's panel: on a phone narrower than 9:16 it shrinks by
+    // the screen factor on its own, so it keeps within the screen's sides.
+    node().localScale = engine::Vec3::All(E().screen.NarrowScale());
     engine::Ref<BalloonBeginLevel> self(this);
     if (rankBtn)
         rankBtn->onClick.AddListener([self] {

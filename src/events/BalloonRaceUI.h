@@ -83,17 +83,27 @@ public:
     engine::NodeRef ballenObj, rankObj, finishObj;
     std::vector<std::string> rankSprites;  // places 0 to 2
     float m_laneWidth = 300;
+    // The narrow-screen factor of the race screen (1 on 9:16 and wider): the lane itself is
+    // scaled with the screen's panel; its reward bubbles, on the pop-up root, take it here.
+    float screenScale = 1;
+    static constexpr float kMinNameFont = 15;
     int startLevel = 0, currLevel = 0;
     bool isComplete = false, isOwn = false;
     int64_t completedTime = 0;
     int place = 0;
 
+    // `f`: the race screen's screenScale.
     void InitOwnData(float f);
     void InitData(const BalloonRaceUserInfo& info, float f);
     engine::Routine MoveLevels(int from, int to, std::function<void()> completion);
     void SetRank(int place);
     // The place's reward in a bubble on the badge; a second tap closes it.
     void OnBadgeClick();
+    // First place's reward in a bubble on the badge for two seconds: shown once a race, when
+    // the player's lane first ranks first (the join clears "show_balloonrace_box", the first
+    // show sets it).
+    void FirstShowBox();
+    static constexpr double kPreviewTime = 4, kFirstBoxTime = 2;
     int Progress() const { return currLevel - startLevel; }
     engine::NodeRef m_preview;
 
@@ -106,7 +116,12 @@ private:
     void Show(const std::string& name, const std::string& team, const std::string& logo);
     void ShowProgress(int p);
     void Finish();
+    // Opens the bubble of `place`'s reward on the badge; null when there is none to show.
+    engine::Node* OpenPreview(int place, bool row);
+    void MaybeShowFirstBox();
     float ballonX_ = 0;
+    float nameFont_ = 0;
+    bool started_ = false;
 };
 
 class BalloonRaceUI : public core::BaseUI {
@@ -115,6 +130,8 @@ public:
     engine::Ref<engine::Text> detailText;
     std::vector<engine::Ref<BalloonUserItem>> userListItems;
     engine::Ref<BalloonUserItem> ownUserItem;
+    // f = width x 1280 / (height x 720) on screens narrower than 9:16, else 1: the factor the
+    // screen base scales the panel by, so the lanes fit with it.
     float screenScale = 1;
     static constexpr float kLaneStep = 118, kTopLane = 236;
 

@@ -17,7 +17,9 @@
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
 #include "engine/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiTween.h"
 #include "events/BalloonRace.h"
 #include "events/Offers.h"
 #include "screens/PurchaseComplete.h"
@@ -42,6 +44,42 @@ int64_t SecondsOfDay(const engine::DateTime& t) {
 
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->text = s;
+}
+
+constexpr const char* kCellPath = "UI/glorypass/showBoxesCell";
+
+// A glow that flares up and fades where a reward lands.
+void Burst(engine::Node* fx, float k) {
+    fx->localScale = engine::Vec3::All(0.4f * k);
+    engine::tween::Scale(fx, 1.1f * k, 0.35f);
+    engine::tween::Rotate(fx, engine::Vec3{0, 0, 60}, 0.5f);
+    if (auto* image = fx->GetComponent<engine::Image>())
+        engine::tween::Fade(image, 0, 0.5f).SetDelay(0.1f);
+}
+
+// A locked card opens: on `card` at its lock, the lock springs up and fades over a widening
+// glow, gone after a second.
+void PlayUnlockAnim(engine::Node* card, engine::Node* lock) {
+    engine::Node* fx = E().Resources().Instantiate(CicleFrame::kUnlockAnim, card);
+    if (!fx) return;
+    fx->localPosition = lock ? lock->localPosition : engine::Vec3{};
+    fx->localScale = engine::Vec3::All(0.8f);
+    if (engine::Node* glow = fx->Find("glow")) {
+        glow->localScale = engine::Vec3::All(0.3f);
+        engine::tween::Scale(glow, 1.3f, 0.6f);
+        engine::tween::Rotate(glow, engine::Vec3{0, 0, 90}, 1.0f);
+        if (auto* image = glow->GetComponent<engine::Image>())
+            engine::tween::Fade(image, 0, 0.5f).SetDelay(0.5f);
+    }
+    if (engine::Node* shackle = fx->Find("lock")) {
+        engine::tween::NewSequence(shackle)
+            .Append(engine::tween::Scale(shackle, 1.25f, 0.15f))
+            .Append(engine::tween::LocalMoveY(shackle, 40, 0.45f))
+            .Join(engine::tween::Scale(shackle, 0.6f, 0.45f));
+        if (auto* image = shackle->GetComponent<engine::Image>())
+            engine::tween::Fade(image, 0, 0.4f).SetDelay(0.2f);
+    }
+    E().scheduler.After(fx, CicleFrame::kUnlockAnimTime, [fx] { fx->Destroy(); });
 }
 
 void Listen(engine::Button* b, engine::Component* owner, std::function<void()> f) {
@@ -244,6 +282,8 @@ void CicleFrame::SetData(int step, const core::BookStep& row) {
         m_boxRewards.assign(row.list.begin(), row.list.begin() + static_cast<long>(boxed));
         shown.assign(row.list.begin() + static_cast<long>(boxed), row.list.end());
     }
+    m_chest = {};
+    m_icons.clear();
     if (engine::Node* root = rewardRoot.Get()) {
         float x = -105;
         if (!m_boxRewards.empty()) {
@@ -253,13 +293,15 @@ void CicleFrame::SetData(int step, const core::BookStep& row) {
             auto* image = chest->AddComponent<engine::Image>();
             image->sprite = "ui/chest_" + std::to_string(std::clamp(row.boxKind, 1, 3) - 1);
             image->raycastTarget = false;
+            m_chest = chest;
             x += 105;
         }
         for (size_t i = 0; i < shown.size() && i < 3; ++i, x += 105) {
-            engine::Node* c = E().Resources().Instantiate("UI/glorypass/showBoxesCell", root);
+            engine::Node* c = E().Resources().Instantiate(kCellPath, root);
             if (!c) break;
             c->localPosition = {x, 10, 0};
             screens::ShowBoxes::FillCell(c, shown[i], true);
+            m_icons.emplace_back(c);
         }
     }
     const bool paid = row.needs > 0;
@@ -270,15 +312,15 @@ void CicleFrame::SetData(int step, const core::BookStep& row) {
 
 void CicleFrame::SetUnlock(bool unlocked, bool animated) {
     m_unlocked = unlocked;
+    const bool wasLocked = lockObj && lockObj->ActiveSelf();
     if (lockObj) lockObj->SetActive(!unlocked);
     for (engine::Button* b : {freeBtn.Get(), payBtn.Get()})
         if (auto* image = b ? b->node().GetComponent<engine::Image>() : nullptr)
             image->grey = !unlocked;
-    if (unlocked && animated) {
-        core::AudioManager::Instance().PlaySound("booster_reveal");
-        if (lockObj) core::UiTools::PopIn(lockObj.Get(), 0, 1);
-        if (lockObj) lockObj->SetActive(false);
-    }
+    if (!unlocked || !animated) return;
+    core::AudioManager::Instance().PlaySound("booster_reveal");
+    if (!wasLocked) return;
+    PlayUnlockAnim(&node(), lockObj.Get());
 }
 
 void CicleFrame::SetClaim() {
@@ -357,16 +399,33 @@ void CicleFrame::OnRewardClick() {
     m_preview = bubble;
 }
 
+engine::Vec2 CicleFrame::ChestIconOffset(int count, int i) {
+    const float fi = static_cast<float>(i);
+    switch (count) {
+        case 1: return {0, 40};
+        case 2: return {80 * fi - 40, 40};
+        case 3: return {80 * fi - 80, 40};
+        case 4:
+        case 5: return i < 2 ? engine::Vec2{100 * fi - 50, 20} : engine::Vec2{100 * fi - 250, 100};
+        default: return {0, 0};
+    }
+}
+
 engine::Routine CicleFrame::ClaimRoutine() {
     for (engine::Node* n : {freeBtn ? &freeBtn->node() : nullptr, btnBgObj.Get()})
         if (n) engine::tween::Scale(n, engine::Vec3{0, 0, 1}, 0.2f);
-    co_await engine::Wait{0.3};
+    co_await engine::Wait{0.1};
     if (gouObj) {
         gouObj->SetActive(true);
         gouObj->localScale = {0, 0, 1};
         engine::tween::Scale(gouObj.Get(), engine::Vec3::One(), 0.2f);
+        if (engine::Node* root = core::GameGlobals::UIRoot.Get())
+            if (engine::Node* fx = E().Resources().Instantiate(kClaimEffect, root)) {
+                fx->SetWorldPosition(gouObj->WorldPosition());
+                Burst(fx, node().LossyScale().x);
+            }
     }
-    core::AudioManager::Instance().PlaySound("reward2");
+    E().scheduler.Start(this, FlyOut());
     core::EventCenter::Instance().Dispatch(core::events::ChangeCoin);
     co_await engine::Wait{0.8 + 0.1 * static_cast<double>(m_step.list.size())};
     core::EventCenter::Instance().Dispatch(core::events::UnlockNextStep);
@@ -374,7 +433,54 @@ engine::Routine CicleFrame::ClaimRoutine() {
     co_await engine::Wait{0.2};
     engine::tween::Scale(&node(), engine::Vec3{0, 0, 1}, 0.3f);
     co_await engine::Wait{0.3};
+    // The card gives up its room, so the cards below close the gap as it goes.
+    engine::Node* row = node().Parent();
+    engine::tween::Size(&node(), engine::Vec2{node().size.x, 0}, 0.2f).OnUpdate([row] {
+        if (auto* layout = row ? row->GetComponent<engine::LayoutGroup>() : nullptr)
+            layout->Layout();
+    });
+    co_await engine::Wait{0.2};
     node().Destroy();
+    if (auto* layout = row ? row->GetComponent<engine::LayoutGroup>() : nullptr) layout->Layout();
+}
+
+engine::Routine CicleFrame::FlyOut() {
+    const std::vector<core::RewardStep> list = m_step.list;
+    const int n = static_cast<int>(list.size());
+    const int boxed = static_cast<int>(m_boxRewards.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) co_await engine::Wait{kFlyGap};
+        // Its place on the card: a chest's good on the chest, the others on their icons.
+        engine::Node* from = nullptr;
+        engine::Vec2 offset{0, 0};
+        if (i < boxed) {
+            from = m_chest.Get();
+            offset = ChestIconOffset(boxed, i);
+        } else if (static_cast<size_t>(i - boxed) < m_icons.size()) {
+            from = m_icons[static_cast<size_t>(i - boxed)].Get();
+        }
+        engine::Node* root = core::GameGlobals::UIRoot.Get();
+        if (!from || !root) continue;
+        core::AudioManager::Instance().PlaySound("reward2");
+        engine::Node* icon = E().Resources().Instantiate(kCellPath, root);
+        if (!icon) continue;
+        screens::ShowBoxes::FillCell(icon, list[static_cast<size_t>(i)], true);
+        const float k = from->LossyScale().x;
+        const engine::Vec2 at = from->LocalToWorld(offset);
+        icon->SetWorldPosition({at.x, at.y + kFlyHeight * k, 0});
+        core::UiTools::PopIn(icon, 0, 0.9f * k);
+        if (engine::Node* fx = E().Resources().Instantiate(kFlyEffect, root)) {
+            fx->SetWorldPosition(icon->WorldPosition());
+            Burst(fx, k);
+        }
+        auto* group = icon->GetOrAddComponent<engine::CanvasGroup>();
+        engine::tween::NewSequence(icon)
+            .AppendInterval(static_cast<float>(kFlyRise))
+            .Append(engine::tween::LocalMoveY(icon, icon->localPosition.y + kFlyRiseBy * k, 0.7f))
+            .Insert(static_cast<float>(kFlyFade),
+                    engine::tween::Fade(group, 0, static_cast<float>(kFlyFadeTime)))
+            .OnComplete([icon] { icon->Destroy(); });
+    }
 }
 
 void CiclePack::Fields(engine::FieldBinder& b) {
@@ -394,6 +500,7 @@ void CiclePack::Start() {
 void CiclePack::OnDestroy() {
     core::EventCenter::Instance().RemoveListener(core::events::UnlockNextStep, this,
                                                  &CiclePack::UnlockNextStep);
+    BaseUI::OnDestroy();
 }
 
 CicleFrame* CiclePack::MakeFrame(int step) {
@@ -476,11 +583,23 @@ void GrandpaPack::Start() {
 }
 
 void GrandpaPack::BuyGoods(const std::string& id) {
+    const core::GameProgress& p = Progress();
+    if (p.grandpaPackIndex != m_stepIndex || p.grandpaAlreadyBuy) {
+        // A pop-up left open while this week's pack was bought elsewhere: not sold again.
+        core::GameLog::Warning("ladder pack: the pop-up of step " + std::to_string(m_stepIndex) +
+                               " is out of date (step " + std::to_string(p.grandpaPackIndex) +
+                               (p.grandpaAlreadyBuy ? ", bought this week" : "") +
+                               "); not sold");
+        core::UiTools::ShowToast(screens::ShopLayer::kNotOnSaleToast);
+        node().Destroy();
+        return;
+    }
     engine::Ref<GrandpaPack> self(this);
     offers::Buy(id, [self](bool granted) {
         if (!granted) return;
         if (self.Alive()) self->node().Destroy();
-        core::EventCenter::Instance().Dispatch(core::events::buy_grandpa_pack);
+        if (Progress().grandpaAlreadyBuy)
+            core::EventCenter::Instance().Dispatch(core::events::buy_grandpa_pack);
     });
 }
 
@@ -500,16 +619,20 @@ void RemoveAds::Start() {
 
 void RemoveAds::OnDestroy() {
     screens::ShopLayer::g_pageLayer = true;
+    BaseUI::OnDestroy();
 }
 
 void RemoveAds::BuyGoods(const std::string& id) {
     core::GameLog::Log("RemoveAds product id : " + id);
     engine::Ref<RemoveAds> self(this);
-    offers::Buy(id, [self](bool granted) {
-        if (!granted) return;
-        core::UIWindowQueue::Instance().Clear();
-        if (self.Alive()) self->node().Destroy();
-    });
+    offers::Buy(
+        id,
+        [self](bool granted) {
+            if (!granted) return;
+            core::UIWindowQueue::Instance().Clear();
+            if (self.Alive()) self->node().Destroy();
+        },
+        this);
 }
 
 // ---- the team packs ----

@@ -1,7 +1,9 @@
 #pragma once
 // The timed offers' map buttons and pop-ups (their purchases and grants: Offers.h):
 // - CiclePackBtn / CiclePack / CicleFrame: the chain offer "UI/pack/CirclePack", its cards
-//   "UI/pack/CircleFrame", the countdown to Sunday 00:00;
+//   "UI/pack/CircleFrame", the countdown to Sunday 00:00; a claimed card's goods rise from it
+//   and fade, the next card's lock opens ("UI/glorypass/unlockAnim"), and the taken card gives
+//   its room to the cards below;
 // - GrandpaBtn / GrandpaPack: the price ladder "UI/pack/GrandpaPack", the countdown to
 //   Saturday 00:00, gone once this week's pack is bought;
 // - RemoveAdsBtn / RemoveAds: the one-hour remove-ads window "UI/pack/RemoveAds";
@@ -115,6 +117,19 @@ public:
     int m_curIndex = 0;
     std::vector<core::RewardStep> m_boxRewards;
     engine::NodeRef m_preview;
+    // What the card shows of its rewards: the chest (cards of four or more) and the icons.
+    engine::NodeRef m_chest;
+    std::vector<engine::NodeRef> m_icons;
+
+    static constexpr const char* kUnlockAnim = "UI/glorypass/unlockAnim";
+    static constexpr const char* kClaimEffect = "UI/book/RewardIn_2";
+    static constexpr const char* kFlyEffect = "UI/book/RewardIn_3";
+    static constexpr double kUnlockAnimTime = 1;
+    static constexpr double kFlyGap = 0.1, kFlyRise = 0.5, kFlyFade = 0.8, kFlyFadeTime = 0.4;
+    static constexpr float kFlyHeight = 80, kFlyRiseBy = 100;
+
+    // Where the reward `i` of `count` sits on the chest icon, in its local units.
+    static engine::Vec2 ChestIconOffset(int count, int i);
 
     void SetData(int step, const core::BookStep& row);
     void SetUnlock(bool unlocked, bool animated);
@@ -124,6 +139,8 @@ public:
     void OnRewardClick();
     // The claim's animation, once the step is granted.
     engine::Routine ClaimRoutine();
+    // Each reward rises from its place on the card and fades, 0.1 s apart.
+    engine::Routine FlyOut();
 
     void Fields(engine::FieldBinder& b) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/BaseUI.h"
 #include "core/ConfigTables.h"
 #include "core/Date.h"
 #include "core/GameLog.h"
@@ -115,13 +116,18 @@ bool GrantLadder(const std::string& id) {
     const core::RewardConfig* row = index >= 0 ? LadderRow(index) : nullptr;
     if (!row) return false;
     core::GameProgress& p = Progress();
-    if (index != p.grandpaPackIndex)
+    if (index != p.grandpaPackIndex) {
+        // Paid is paid: the row of the id the store confirmed is the player's. The ladder stays
+        // where it is, so no step is skipped and the current one is still on sale.
         core::GameLog::Warning("ladder pack: " + id + " paid at step " +
-                               std::to_string(p.grandpaPackIndex) + "; its own row is granted");
+                               std::to_string(p.grandpaPackIndex) + "; its own row " +
+                               std::to_string(index) + " is granted, the ladder stays");
+        return screens::ShopLayer::OpenReward(*row) != nullptr;
+    }
     // The ladder moves on in the save the reward screen writes with the goods.
     const int before = p.grandpaPackIndex;
     const bool boughtBefore = p.grandpaAlreadyBuy;
-    p.grandpaPackIndex = std::max(p.grandpaPackIndex, index + 1);
+    p.grandpaPackIndex = index + 1;
     p.grandpaAlreadyBuy = true;
     if (!screens::ShopLayer::OpenReward(*row)) {
         p.grandpaPackIndex = before;
@@ -131,13 +137,20 @@ bool GrantLadder(const std::string& id) {
     return true;
 }
 
-bool GrantRemoveAds() {
+bool GrantRemoveAds(core::BaseUI* from) {
     const core::RewardConfig* row = screens::ShopLayer::FindRow(kNoAds);
     if (!row || !row->isRemoveAd) {
         core::GameLog::Error("remove-ads offer: the shop has no remove-ads row; nothing granted");
         return false;
     }
-    if (!screens::ShopLayer::OpenReward(*row)) return false;
+    screens::PurchaseComplete* done = screens::ShopLayer::OpenReward(*row);
+    if (!done) return false;
+    if (from && from->preObj.Alive()) {
+        // The screen under the pop-up waits under the reward screen now; the pop-up, about to
+        // go, must not show it first.
+        done->preObj = from->preObj;
+        from->preObj = {};
+    }
     // The window closes: the map offers it no more today (and never with ads off).
     auto& video = core::VideoDataManager::Instance();
     video.GetData().noAdsPackData = core::VideoStep(core::Date::Now(), 0, 1);
@@ -162,6 +175,10 @@ bool GrantTeamPack(const std::string& id) {
 }
 
 bool GrantOffer(const std::string& id) {
+    return GrantOffer(id, nullptr);
+}
+
+bool GrantOffer(const std::string& id, core::BaseUI* from) {
     core::GameLog::Log("product id : " + id);
     if (const int tier = CrestTierOf(id)) {
         const core::BookConfigs* table = ChainTable();
@@ -175,13 +192,13 @@ bool GrantOffer(const std::string& id) {
         return TakeChainStep(step);
     }
     if (LadderIndexOf(id) >= 0) return GrantLadder(id);
-    if (id == kNoAds) return GrantRemoveAds();
+    if (id == kNoAds) return GrantRemoveAds(from);
     if (TeamPackOf(id)) return GrantTeamPack(id);
     core::GameLog::Error("offers: unknown product id : " + id + "; nothing granted");
     return false;
 }
 
-void Buy(const std::string& id, std::function<void(bool granted)> done) {
+void Buy(const std::string& id, std::function<void(bool granted)> done, core::BaseUI* from) {
     const std::string price = PriceOf(id);
     if (price.empty()) {
         core::GameLog::Error("offers: unknown product id : " + id + "; not sold, nothing granted");
@@ -195,11 +212,12 @@ void Buy(const std::string& id, std::function<void(bool granted)> done) {
         if (done) done(false);
         return;
     }
-    store.Buy(id, price, [id, done](const platform::PurchaseAnswer& answer) {
+    store.Buy(id, price, [id, done, from = engine::Ref<core::BaseUI>(from)](
+                             const platform::PurchaseAnswer& answer) {
         bool granted = false;
         switch (answer.result) {
             case platform::PurchaseResult::Confirmed:
-                if (GrantOffer(id)) {
+                if (GrantOffer(id, from.Get())) {
                     platform::Store::Current().FinishPurchase(answer.purchase.token);
                     granted = true;
                 } else {
@@ -222,7 +240,7 @@ void Buy(const std::string& id, std::function<void(bool granted)> done) {
 }
 
 void Install() {
-    screens::ShopLayer::GrantOtherPurchase = &GrantOffer;
+    screens::ShopLayer::GrantOtherPurchase = [](const std::string& id) { return GrantOffer(id); };
 }
 
 }  // namespace events::offers

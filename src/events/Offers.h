@@ -2,7 +2,9 @@
 // The timed offers' purchases and grants, over the save, without a scene:
 // - the chain offer: a week of steps from "Configs/CiclePackConfigs", free (`needs` 0) or paid
 //   (`needs` 1 to 8, the price tiers "crest299" ... "crest4999"), taken one after the other;
-// - the price ladder pack: five steps of "Configs/GrandPaConfigs", one purchase a week;
+// - the price ladder pack: five steps of "Configs/GrandPaConfigs", one purchase a week; a
+//   confirmed purchase of another step's id (paid is paid) grants that id's row, logged, and
+//   leaves the ladder and the week as they were;
 // - the remove-ads offer: the shop's "noads" row, which switches advertising off;
 // - the team packs: "starteam", "gloryteam" and "superteam" (rows 0, 1 and 2 of
 //   "Configs/TeamPackConfigs"), each also posting a shared gift to the player's team.
@@ -22,6 +24,10 @@
 
 #include "core/EventRules.h"
 #include "core/RewardConfig.h"
+
+namespace core {
+class BaseUI;
+}
 
 namespace events::offers {
 
@@ -63,15 +69,20 @@ std::string PriceOf(const std::string& id);
 // reward-received screen for the packs), the offer's state moved on and saved. False, nothing
 // granted, for an unknown id or a chain tier that is not the current step's.
 bool GrantOffer(const std::string& id);
+// The same for a purchase made on the pop-up `from` (null: none, or gone): the remove-ads
+// reward screen takes over `from`'s preObj, so the screen under the pop-up comes back when the
+// reward screen closes, not while it shows.
+bool GrantOffer(const std::string& id, core::BaseUI* from);
 
 // The purchase through the store; `done` runs once with true after a confirmed purchase was
 // granted, and with false when it was cancelled, failed or not granted. An unknown id is refused
 // before the store is asked ("This pack is not on sale.").
-void Buy(const std::string& id, std::function<void(bool granted)> done = {});
+void Buy(const std::string& id, std::function<void(bool granted)> done = {},
+         core::BaseUI* from = nullptr);
 
 // The ladder's, remove-ads' and team packs' grants (GrantOffer's parts).
 bool GrantLadder(const std::string& id);
-bool GrantRemoveAds();
+bool GrantRemoveAds(core::BaseUI* from = nullptr);
 bool GrantTeamPack(const std::string& id);
 
 // Puts the offers' grant behind the shop's unfinished purchases.

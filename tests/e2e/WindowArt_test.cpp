@@ -653,12 +653,12 @@ TEST_P(WindowArtE2E, TheEventScreensShowArtAndNoPlaceholders) {
 
 // A player at level 80 past the login's pop-ups, with a race joined 50 minutes ago against
 // four opponents, one of them with a logo the game does not know.
-ScratchDir RacingPlayerDir() {
+ScratchDir RacingPlayerDir(int startLevel = 76) {
     ScratchDir dir = ReturningPlayerDir(80);
     engine::Engine e;
     e.UseDataDir(dir);
     nlohmann::ordered_json race = {{"isAppear", true}, {"isOpen", true}, {"isStart", false},
-                                   {"startLevel", 76}, {"currLevel", 76}};
+                                   {"startLevel", startLevel}, {"currLevel", startLevel}};
     nlohmann::json users = nlohmann::json::array();
     const char* names[] = {"Mia42", "Leo17", "Ava88", "Finn30"};
     const char* logos[] = {"teamlogo_pattern_sun02", "", "teamlogo_board_golden", "nope"};
@@ -706,6 +706,24 @@ TEST_P(WindowArtE2E, TheRaceScreensShowArtAndNoPlaceholders) {
     game.Ask("wait 0.5");
     ASSERT_TRUE(game.Shot(Shot("race_standings")));
     game.ExpectNoPlaceholders("race_standings");
+}
+
+// A player leading the race sees first place's box on the badge; a claimed chain card's goods
+// rise from it, and the next card's lock opens.
+TEST_P(WindowArtE2E, TheRacesFirstPlaceBoxAndTheChainOffersClaimShowArtAndNoPlaceholders) {
+    const ScratchDir leading = RacingPlayerDir(66);
+    WindowGame game(GetParam(), leading, "");
+    ShootScreens(game, {{"UI/balloonrace/BalloonRace", "race_first_box"}},
+                 [this](const std::string& name) { return Shot(name); });
+    ASSERT_EQ(game.Ask("open UI/pack/CirclePack"), WindowGame::kOk);
+    game.Ask("wait 0.8");
+    ASSERT_EQ(game.Ask("click Canvas/UIRoot/CirclePack/bg/cards/CircleFrame/free"), WindowGame::kOk);
+    game.Ask("wait 0.4");
+    ASSERT_TRUE(game.Shot(Shot("chain_claim")));
+    game.ExpectNoPlaceholders("chain_claim");
+    game.Ask("wait 0.8");
+    ASSERT_TRUE(game.Shot(Shot("chain_unlock")));
+    game.ExpectNoPlaceholders("chain_unlock");
 }
 
 TEST_P(WindowArtE2E, TheTimedOffersShowArtAndNoPlaceholders) {

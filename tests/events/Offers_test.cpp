@@ -100,6 +100,65 @@ TEST_F(OffersTest, TheChainOfferIsTakenStepByStepThroughAWeekEachStepOnce) {
     EXPECT_EQ(ErrorsLogged(), 0);
 }
 
+// A claim plays out: the card's goods rise from where the card shows them and fade, the next
+// card's lock opens with its animation, and the taken card gives up its room to the cards below.
+TEST_F(OffersTest, AClaimFliesTheCardsGoodsOutAndTheNextCardUnlocksWithItsAnimation) {
+    WriteClips({"booster_reveal", "reward2"});
+    auto flying = [&] {
+        std::vector<engine::Node*> icons;
+        for (size_t i = 0; i < GameGlobals::UIRoot->ChildCount(); ++i)
+            if (GameGlobals::UIRoot->Child(i)->Name() == "showBoxesCell")
+                icons.push_back(GameGlobals::UIRoot->Child(i));
+        return icons;
+    };
+    struct Case {
+        int step;
+        bool chest;  // four goods or more: they rise from the chest icon
+    };
+    for (const Case c : {Case{0, false}, Case{5, true}}) {
+        SCOPED_TRACE(c.step);
+        Progress().cicle_pack_index = c.step;
+        engine::Node* pack = Open("UI/pack/CirclePack");
+        CicleFrame* card = Card(pack, c.step);
+        CicleFrame* next = Card(pack, c.step + 1);
+        ASSERT_TRUE(card && next);
+        ASSERT_EQ(card->m_chest.Alive(), c.chest);
+        const size_t n = card->m_step.list.size();
+        const float top = card->node().localPosition.y;
+        const float cardY = card->node().WorldPosition().y;
+        if (card->m_step.needs == 0) {
+            engine.events.ClickNode(&card->freeBtn->node());
+        } else {
+            engine.events.ClickNode(&card->payBtn->node());
+            Frames(3);
+            ContinueRewards();
+        }
+        Play(0.15 + 0.1 * static_cast<double>(n));
+        const std::vector<engine::Node*> icons = flying();
+        ASSERT_EQ(icons.size(), n);
+        for (engine::Node* icon : icons)
+            EXPECT_GT(icon->WorldPosition().y, cardY) << "they rise above the card";
+        EXPECT_NE(GameGlobals::UIRoot->Find("RewardIn_2"), nullptr) << "the tick's flare";
+
+        Play(0.8);
+        engine::Node* anim = next->node().Find("unlockAnim");
+        ASSERT_NE(anim, nullptr) << "the next card opens with its animation";
+        EXPECT_FALSE(next->lockObj->ActiveSelf());
+        EXPECT_TRUE(next->m_unlocked);
+        Play(1.2);
+        EXPECT_EQ(next->node().Find("unlockAnim"), nullptr);
+        EXPECT_TRUE(flying().empty()) << "the goods have faded and gone";
+        EXPECT_EQ(Card(pack, c.step), nullptr);
+        EXPECT_FLOAT_EQ(next->node().localPosition.y, top) << "the cards below move up";
+        pack->Destroy();
+        Frames(1);
+    }
+    EXPECT_EQ(Played("booster_reveal"), 2);
+    EXPECT_EQ(Played("reward2"), static_cast<int>(Chain().list[0].list.size() + Chain().list[5].list.size()))
+        << "one for each good";
+    EXPECT_EQ(ErrorsLogged(), 0);
+}
+
 TEST_F(OffersTest, AChainStepGrantedBeforeARestartIsNotGrantedAgain) {
     Progress().cicle_pack_index = 3;
     engine::Node* pack = Open("UI/pack/CirclePack");
@@ -191,6 +250,59 @@ TEST_F(OffersTest, TheLadderPackSellsOneStepAWeekOnWeekdaysAndItsButtonGoesAfter
     EXPECT_FALSE(buttons()) << "after the fifth, never again";
 }
 
+// A confirmed purchase of a ladder id that is not the current step's (restored late, or from a
+// pop-up of an older step) is the player's: its own row, once, and the ladder keeps its step.
+TEST_F(OffersTest, ALadderIdPaidAtAnotherStepGrantsItsOwnRowOnceAndLosesNoStep) {
+    struct Case {
+        int step;
+        const char* paid;
+        int row;
+    };
+    for (const Case c : {Case{2, "grandpa0.99", 0}, Case{1, "grandpa4.99", 3}}) {
+        SCOPED_TRACE(c.paid);
+        Progress().grandpaPackIndex = c.step;
+        Progress().grandpaAlreadyBuy = false;
+        const int coins = Wallet().coin;
+        // Paid, the app ended before the grant: the next map entry grants it, once.
+        bool answered = false;
+        platform::Store::Current().Buy(c.paid, offers::PriceOf(c.paid),
+                                       [&](const platform::PurchaseAnswer&) { answered = true; });
+        Frames(2);
+        ASSERT_TRUE(answered);
+        platform::Store::UseStandIn();
+        EXPECT_EQ(screens::ShopLayer::GrantUnfinishedPurchases(), 1);
+        EXPECT_EQ(screens::ShopLayer::GrantUnfinishedPurchases(), 0);
+        EXPECT_EQ(Wallet().coin, coins + offers::LadderRow(c.row)->coin);
+        EXPECT_EQ(Progress().grandpaPackIndex, c.step) << "no step skipped, none repeated";
+        EXPECT_FALSE(Progress().grandpaAlreadyBuy) << "this week's step is still on sale";
+        ContinueRewards();
+
+        // The current step still sells and moves the ladder on.
+        engine::Node* pack = Open("UI/pack/GrandpaPack");
+        ASSERT_TRUE(engine.events.ClickNode(pack->Find("bg/BuyBtn")));
+        Frames(3);
+        EXPECT_EQ(Progress().grandpaPackIndex, c.step + 1);
+        EXPECT_EQ(Wallet().coin, coins + offers::LadderRow(c.row)->coin +
+                                     offers::LadderRow(c.step)->coin);
+        ContinueRewards();
+    }
+
+    // A pop-up left open while its step was bought elsewhere does not sell it again.
+    Progress().grandpaPackIndex = 2;
+    Progress().grandpaAlreadyBuy = false;
+    engine::NodeRef stale = Open("UI/pack/GrandpaPack");
+    Progress().grandpaPackIndex = 3;
+    Progress().grandpaAlreadyBuy = true;
+    const int coins = Wallet().coin;
+    ASSERT_TRUE(engine.events.ClickNode(stale->Find("bg/BuyBtn")));
+    Frames(3);
+    EXPECT_EQ(Wallet().coin, coins);
+    EXPECT_EQ(Ui("PurchaseComplete"), nullptr);
+    EXPECT_FALSE(stale.Alive());
+    EXPECT_TRUE(platform::Store::Current().Unfinished().empty()) << "nothing was paid";
+    EXPECT_EQ(ErrorsLogged(), 0);
+}
+
 TEST_F(OffersTest, TheRemoveAdsWindowCountsItsHourAndAPurchaseSwitchesAdsOff) {
     auto& video = core::VideoDataManager::Instance();
     video.GetData().noAdsPackData = core::VideoStep(Now().AddSeconds(-3590), 3600, 1);
@@ -242,6 +354,42 @@ TEST_F(OffersTest, TheRemoveAdsWindowCountsItsHourAndAPurchaseSwitchesAdsOff) {
     EXPECT_TRUE(Wallet().removeAds);
     EXPECT_EQ(video.GetData().noAdsPackData->continueTime, 0) << "the window is closed";
     EXPECT_EQ(screens::ShopLayer::GrantUnfinishedPurchases(), 0);
+}
+
+// Bought on a pop-up opened over another screen: that screen stays hidden under the reward
+// screen and comes back when the player continues.
+TEST_F(OffersTest, TheRemoveAdsRewardScreenHandsBackToTheScreenUnderThePopUp) {
+    core::VideoDataManager::Instance().GetData().noAdsPackData = core::VideoStep(Now(), 3600, 1);
+    // A screen of its own under the pop-up (not one of the queued windows, which wait for it).
+    WriteTemplate("UI/test/Below",
+                  {{"name", "Below"},
+                   {"stretch", true},
+                   {"components", nlohmann::json::array({{{"type", "BaseUI"}}})},
+                   {"children", nlohmann::json::array({{{"name", "bg"}, {"size", {400, 400}}}})}});
+    engine::NodeRef below = Open("UI/test/Below");
+    core::BaseUI* pop = core::BaseUI::OpenOver("UI/pack/RemoveAds", below.Get());
+    ASSERT_NE(pop, nullptr);
+    engine::NodeRef popNode = &pop->node();
+    Frames(2);
+    ASSERT_TRUE(engine.events.ClickNode(popNode->Find("bg/BuyBtn")));
+    Frames(3);
+    EXPECT_FALSE(popNode.Alive());
+    engine::Node* done = Ui("PurchaseComplete");
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(Wallet().removeAds);
+    ASSERT_TRUE(below.Alive());
+    EXPECT_FALSE(below->ActiveSelf()) << "not shown while the reward screen is up";
+    EXPECT_EQ(done->GetComponent<screens::PurchaseComplete>()->preObj.Get(), below.Get());
+
+    int flights = 0;
+    core::EventCenter::Instance().AddListener(core::events::OnGetReward, this, "flights",
+                                              [&](const std::any&) { ++flights; });
+    ContinueRewards();
+    Play(0.5);
+    EXPECT_TRUE(below->ActiveSelf()) << "the screen under the pop-up is back";
+    EXPECT_EQ(flights, 0) << "handed back, not flown on the map";
+    core::EventCenter::Instance().RemoveListener(core::events::OnGetReward, this, "flights");
+    EXPECT_EQ(ErrorsLogged(), 0);
 }
 
 TEST_F(OffersTest, ATeamPackGrantsItsRowPostsTheTeamsGiftAndStopsReacting) {

@@ -22,6 +22,7 @@
 #include "events/BalloonRaceUI.h"
 #include "events/EventComponents.h"
 #include "screens/MapScreensTest.h"
+#include "screens/ShowBoxes.h"
 #include "screens/StartLayer.h"
 #include "teams/TeamManager.h"
 #include "teams/UserConfigStore.h"
@@ -355,7 +356,106 @@ TEST_F(RaceTest, TheRaceScreenMovesTheOpponentsThenThePlayerAndRanksTheLanes) {
     first->OnBadgeClick();
     Frames(2);
     EXPECT_FALSE(first->m_preview);
+    EXPECT_FALSE(ui->ownUserItem->m_preview) << "first place's box is only for the player in first";
+    EXPECT_EQ(engine.prefs.GetInt(kShowBoxKey, 0), 0);
     EXPECT_EQ(ErrorsLogged(), 0);
+}
+
+// On a narrow phone the race screen's panel, and its lanes with it, shrink by the screen factor;
+// the badges' reward bubbles on the pop-up root and the level start screen's standings shrink
+// alike and stay on the screen. A wider screen than 9:16 does not grow them.
+TEST_F(RaceTest, OnANarrowScreenTheLanesAndTheirBubblesShrinkByTheScreenFactorAndStayOnScreen) {
+    JoinFour();
+    Play(1.6);
+    if (engine::Node* race = GameGlobals::UIRoot->Find("BalloonRace")) race->Destroy();
+    Frames(1);
+    struct Case {
+        int w, h;
+        float f;
+    };
+    for (const Case c : {Case{1080, 2400, 0.8f}, Case{720, 1280, 1}, Case{1536, 2048, 1}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        engine.screen.SetSize(c.w, c.h);
+        engine::Node* canvas = GameGlobals::UIRoot->Parent();
+        canvas->size = engine.screen.CanvasSize();
+        engine::Node* screen = Instantiate(BalloonRaceManager::kRaceLayer);
+        Play(0.5);
+        auto* ui = screen->GetComponent<BalloonRaceUI>();
+        EXPECT_FLOAT_EQ(ui->screenScale, c.f);
+        BalloonUserItem* lane = ui->userListItems[0].Get();
+        EXPECT_NEAR(lane->node().LossyScale().x, c.f, 1e-4) << "the lane shrinks with the panel";
+        const float half = engine.screen.CanvasSize().x / 2;
+        EXPECT_LE(std::abs(lane->node().WorldPosition().x) + lane->node().size.x * c.f / 2, half)
+            << "the lane fits the screen";
+        for (int place = 0; place < kRaceRewardPlaces; ++place) {
+            lane->place = place;
+            lane->OnBadgeClick();
+            Play(0.5);
+            ASSERT_TRUE(lane->m_preview);
+            auto* boxes = lane->m_preview->GetComponent<screens::ShowBoxes>();
+            EXPECT_NEAR(lane->m_preview->LossyScale().x, c.f, 1e-4);
+            const float w = boxes->m_kuang->size.x * c.f / 2;
+            EXPECT_LE(std::abs(lane->m_preview->WorldPosition().x) + w, half + 0.5f) << place;
+            lane->OnBadgeClick();
+            Frames(2);
+        }
+        screen->Destroy();
+        // The level start screen's standings, outside its panel, shrink alike.
+        engine::Node* standings = Instantiate(BalloonBeginLevel::kPath);
+        Frames(2);
+        EXPECT_NEAR(standings->LossyScale().x, c.f, 1e-4);
+        EXPECT_LE(standings->size.x * c.f / 2, half);
+        standings->Destroy();
+        Frames(1);
+    }
+    EXPECT_EQ(ErrorsLogged(), 0);
+}
+
+// First place's box: shown on the player's badge for two seconds the first time the player
+// ranks first in a race, then not again until the next join.
+TEST_F(RaceTest, ThePlayersFirstTimeInFirstPlaceShowsThatPlacesBoxOnceARace) {
+    JoinFour();
+    Play(1.6);
+    if (engine::Node* race = GameGlobals::UIRoot->Find("BalloonRace")) race->Destroy();
+    Frames(1);
+    Pace(2999);
+    GameGlobals::CurrentLevel = 43;
+    auto open = [&] {
+        engine::Node* screen = Instantiate(BalloonRaceManager::kRaceLayer);
+        Frames(2);
+        return screen->GetComponent<BalloonRaceUI>();
+    };
+    BalloonRaceUI* ui = open();
+    BalloonUserItem* own = ui->ownUserItem.Get();
+    ASSERT_EQ(own->place, 0);
+    ASSERT_TRUE(own->m_preview);
+    auto* box = own->m_preview->GetComponent<screens::ShowBoxes>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(own->m_preview->Name().rfind("showBoxes2", 0), 0u) << own->m_preview->Name();
+    EXPECT_EQ(engine.prefs.GetInt(kShowBoxKey, 0), 1);
+    Play(BalloonUserItem::kFirstBoxTime + 0.1);
+    EXPECT_FALSE(own->m_preview);
+
+    // Once a race: neither the lanes' next ranking nor the screen's next opening shows it.
+    ui->SortAndRank();
+    Frames(2);
+    EXPECT_FALSE(own->m_preview);
+    ui->node().Destroy();
+    Frames(1);
+    ui = open();
+    EXPECT_EQ(ui->ownUserItem->place, 0);
+    EXPECT_FALSE(ui->ownUserItem->m_preview);
+    EXPECT_EQ(ErrorsLogged(), 0);
+
+    // The next join makes it new (its request goes nowhere and fails).
+    Race().SetBalloonRaceOver();
+    teams::TeamManager::Instance().baseUrl = "http://127.0.0.1:9/social_app";
+    Race().StartBalloonRaceActivity();
+    EXPECT_EQ(engine.prefs.GetInt(kShowBoxKey, 0), 0);
+    for (int i = 0; i < 5000 && Data().isOpen; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frames(1);
+    }
 }
 
 TEST_F(RaceTest, TheLevelStartScreenShowsTheStandingsOnRaceDaysAndJoinsFromThem) {
@@ -394,6 +494,31 @@ TEST_F(RaceTest, TheLevelStartScreenShowsTheStandingsOnRaceDaysAndJoinsFromThem)
     EXPECT_EQ(standings->userListItems[1]->node().SiblingIndex(), 0);
     EXPECT_EQ(standings->caihongObj->SiblingIndex(), 1);
     EXPECT_EQ(ErrorsLogged(), 0);
+}
+
+// The race screen opened from the standings hands back to the level start screen however it
+// goes, also when the race ends under it and it closes at once.
+TEST_F(RaceTest, TheRaceScreenOpenedFromTheStandingsBringsTheLevelStartScreenBack) {
+    Data().isAppear = true;
+    JoinFour();
+    Play(1.6);
+    if (engine::Node* race = GameGlobals::UIRoot->Find("BalloonRace")) race->Destroy();
+    Frames(1);
+    screens::StartLayer::Open(GameGlobals::CurrentLevel);
+    Frames(3);
+    engine::NodeRef start = GameGlobals::UIRoot->Find("StartLayer");
+    ASSERT_TRUE(start);
+    start->Find("BeginLevel")->GetComponent<BalloonBeginLevel>()->OnRankPanelClick();
+    Frames(2);
+    engine::NodeRef race = GameGlobals::UIRoot->Find("BalloonRace");
+    ASSERT_TRUE(race);
+    EXPECT_FALSE(start->ActiveSelf());
+    core::EventCenter::Instance().Dispatch(core::events::BalloonRaceOver);
+    Frames(2);
+    EXPECT_FALSE(race.Alive());
+    EXPECT_FALSE(Data().isOpen);
+    ASSERT_TRUE(start.Alive());
+    EXPECT_TRUE(start->ActiveSelf());
 }
 
 TEST_F(RaceTest, TheMapsWeekCheckResetsTheRaceOnANewWeekAndEndsADecidedOneFirst) {
