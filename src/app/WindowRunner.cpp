@@ -84,6 +84,8 @@ int RunWindow(engine::Engine& e, const AppOptions& options, std::istream* script
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.scripted = script != nullptr;
+    // The backend opens its database while the window and its renderer are made.
+    window.displayFound = [&e] { PrepareGame(e); };
     std::string error;
     if (!platform.Open(window, error)) {
         std::fprintf(stderr, "match3: %s; run without a window with --headless\n", error.c_str());
