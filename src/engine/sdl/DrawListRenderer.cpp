@@ -36,18 +36,27 @@ uint64_t Hash(uint64_t h, const void* data, size_t bytes) {
     return h;
 }
 
-// Overlapping rects become their union, so that no pixel is drawn twice.
+int64_t Area(const SDL_Rect& r) {
+    return int64_t{r.w} * r.h;
+}
+
+// Overlapping rects become their union where that draws fewer pixels than the two apart (a
+// pixel in two rects is drawn into the layer twice, to the same result).
 void MergeRects(std::vector<SDL_Rect>& rects) {
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < rects.size() && !merged; ++i)
-            for (size_t j = i + 1; j < rects.size(); ++j)
-                if (SDL_HasIntersection(&rects[i], &rects[j])) {
-                    SDL_UnionRect(&rects[i], &rects[j], &rects[i]);
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                    break;
-                }
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                SDL_Rect both;
+                SDL_UnionRect(&rects[i], &rects[j], &both);
+                if (!SDL_HasIntersection(&rects[i], &rects[j]) ||
+                    Area(both) > Area(rects[i]) + Area(rects[j]))
+                    continue;
+                rects[i] = both;
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
     }
 }
 
@@ -249,7 +258,7 @@ bool DrawListRenderer::ChooseStill(int outW, int outH) {
         for (const SDL_Rect& m : moving_)
             if (s.still && SDL_HasIntersection(&m, &s.bounds)) s.still = false;
         if (s.still) {
-            stillArea += int64_t{s.bounds.w} * s.bounds.h;
+            stillArea += Area(s.bounds);
         } else {
             onLayer_[i] = -1;
             moving_.push_back(s.bounds);
