@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <future>
 #include <memory>
 
 #include "app/EmbeddedBackend.h"
@@ -80,14 +81,23 @@ void GameQuitting() {
 
 namespace {
 std::unique_ptr<EmbeddedBackend> g_backend;
+std::future<std::unique_ptr<EmbeddedBackend>> g_preparedBackend;
 // The stored setting that points the game at another backend ("https://host/social_app").
 constexpr const char* kBackendAddressKey = "backend_url";
+}
+
+void PrepareGame(engine::Engine& e) {
+    if (g_preparedBackend.valid() || g_backend) return;
+    g_preparedBackend = std::async(std::launch::async, [dir = e.Paths().DataDir()] {
+        return std::make_unique<EmbeddedBackend>(dir);
+    });
 }
 
 void StartGame(engine::Engine& e, const AppOptions& options) {
     // An unseeded run's seed is new each time; this line is how its game is replayed.
     core::GameLog::Log("random seed " + std::to_string(e.random.SeedValue()));
-    g_backend = std::make_unique<EmbeddedBackend>(e.Paths().DataDir());
+    g_backend = g_preparedBackend.valid() ? g_preparedBackend.get()
+                                          : std::make_unique<EmbeddedBackend>(e.Paths().DataDir());
     teams::TeamManager::DefaultBaseUrl =
         EmbeddedBackend::Url(kBackendAddressKey, server::BackendServer::kBasePath);
     // The test store asks in a dialog where a player can answer it.
@@ -119,6 +129,8 @@ void StartGame(engine::Engine& e, const AppOptions& options) {
 
 void StopGame() {
     teams::TeamManager::DefaultBaseUrl.clear();
+    // A backend prepared for a window that never opened.
+    if (g_preparedBackend.valid()) g_preparedBackend.get();
     g_backend.reset();
 }
 

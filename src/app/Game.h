@@ -18,8 +18,12 @@ void FlushGame();
 // gaining focus starts a new one. Call them before FlushGame, which writes what they count.
 void GameFocusChanged(bool focused);
 void GameQuitting();
-// Starts the embedded backend and opens the first scene: the start scene, or the level
-// given with --level.
+// Starts the embedded backend on a thread of its own, so that it opens its database while the
+// window opens; StartGame then takes it, StopGame waits for it if the game never started.
+// Optional: without it StartGame starts the backend.
+void PrepareGame(engine::Engine& engine);
+// Starts the embedded backend (or takes the prepared one) and opens the first scene: the start
+// scene, or the level given with --level.
 void StartGame(engine::Engine& engine, const AppOptions& options);
 // Stops what StartGame started; the engine goes on to exist.
 void StopGame();

@@ -18,6 +18,7 @@ const char* const kUsage =
     "  --win-streak N      set the saved win streak (0 to 3) before the game starts\n"
     "  --editor            open the level editor (levels are saved in DATA-DIR/editor)\n"
     "  --window WxH        window size in pixels, e.g. 1080x2400\n"
+    "  --first-frame       show the first frame, print when it was shown, and quit\n"
     "  --help              show this and exit\n";
 
 namespace {
@@ -88,6 +89,8 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             out.headless = true;
         } else if (a == "--editor") {
             out.editor = true;
+        } else if (a == "--first-frame") {
+            out.firstFrame = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--data-dir") {
@@ -138,6 +141,11 @@ bool ParseOptions(const std::vector<std::string>& args, AppOptions& out, std::st
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (out.firstFrame && (out.headless || !out.script.empty())) {
+        error = "--first-frame shows one frame in the window and quits: it takes neither "
+                "--headless nor --script";
+        return false;
     }
     return true;
 }

@@ -21,6 +21,9 @@ struct AppOptions {
     std::optional<int> winStreak;                // --win-streak N (0 to 3), written to the save
     int windowWidth = 720, windowHeight = 1280;  // --window WxH
     bool editor = false;  // --editor: open the level editor instead of the game
+    // --first-frame: show the first frame, print how long after the program's start it was
+    // shown, and quit (start-up time; window runs only).
+    bool firstFrame = false;
     bool help = false;
 };
 

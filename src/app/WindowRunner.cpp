@@ -1,9 +1,15 @@
 #include "app/WindowRunner.h"
 
 #include <any>
+#include <time.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -34,6 +40,28 @@ void RunWindowScript(engine::SdlPlatform& platform, GameScriptHost& host, std::i
     }
 }
 
+// Seconds since this process started, from the kernel's record of its start (in clock ticks,
+// so to a hundredth of a second); negative when it can't be read.
+double SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which is in parentheses and may hold spaces; the
+    // start time is the 22nd field, the 20th after the name (the 2nd).
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 1));
+    std::string field;
+    for (int i = 0; i < 19 && fields >> field;)
+        ++i;
+    unsigned long long ticks = 0;
+    if (!(fields >> ticks)) return -1;
+    const long hz = sysconf(_SC_CLK_TCK);
+    timespec now{};
+    if (hz <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+           static_cast<double>(ticks) / static_cast<double>(hz);
+}
+
 }  // namespace
 
 int RunWindow(engine::Engine& e, const AppOptions& options, std::istream* script) {
@@ -56,6 +84,8 @@ int RunWindow(engine::Engine& e, const AppOptions& options, std::istream* script
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.scripted = script != nullptr;
+    // The backend opens its database while the window and its renderer are made.
+    window.displayFound = [&e] { PrepareGame(e); };
     std::string error;
     if (!platform.Open(window, error)) {
         std::fprintf(stderr, "match3: %s; run without a window with --headless\n", error.c_str());
@@ -81,7 +111,16 @@ int RunWindow(engine::Engine& e, const AppOptions& options, std::istream* script
     });
 
     StartGame(e, options);
-    if (!script) {
+    if (options.firstFrame) {
+        platform.Frame(engine::Engine::kStep);
+        const double since = SecondsSinceProcessStart();
+        if (since < 0)
+            std::printf("first frame shown (the process's start time can't be read)\n");
+        else
+            std::printf("first frame shown %.0f ms after the start\n", since * 1000);
+        std::fflush(stdout);
+        platform.RequestQuit();
+    } else if (!script) {
         platform.Run();
     } else {
         GameScriptHost host(e, MakeGameProbes(e));

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +45,24 @@ TEST(Options, BringInsAndTheWinStreakAreReadOrRefusedWithAReason) {
         EXPECT_EQ(o.broughtBoosters, c.chosen) << shown;
         EXPECT_EQ(o.boosterByVideo, c.video) << shown;
         EXPECT_EQ(o.winStreak, c.streak) << shown;
+    }
+}
+
+TEST(Options, TheFirstFrameRunIsAWindowRunWithoutAScript) {
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"--first-frame"}, true},
+        {{"--first-frame", "--level", "6", "--window", "1080x2400"}, true},
+        {{"--first-frame", "--headless"}, false},
+        {{"--script", "-", "--first-frame"}, false},
+    };
+    for (const auto& [args, ok] : cases) {
+        AppOptions o;
+        std::string error;
+        EXPECT_EQ(ParseOptions(args, o, error), ok) << args.front() << " " << args.back();
+        EXPECT_EQ(error.empty(), ok) << error;
+        if (ok) {
+            EXPECT_TRUE(o.firstFrame);
+        }
     }
 }
 

@@ -240,6 +240,7 @@ bool SdlPlatform::Open(const WindowOptions& options, std::string& error) {
         error = "no display (SDL found only its " + driver + " video driver)";
         return false;
     }
+    if (options.displayFound) options.displayFound();
 
     int w = options.width, h = options.height;
     SDL_Rect usable;

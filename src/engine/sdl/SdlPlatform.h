@@ -9,6 +9,7 @@
 // Engine::Frame. Scripted runs call Frame with the script's fixed step and draw every frame
 // uncapped. Only this folder includes SDL.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ struct WindowOptions {
     int height = Screen::kReferenceHeight;
     bool scripted = false;  // no vsync, no cap
     std::string title = "Match-3";
+    // Called once the display has answered, before the window and its renderer are made
+    // (which takes a while): work that needs no window can start beside them.
+    std::function<void()> displayFound;
 };
 
 class SdlPlatform {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/ui/Utf8.h"
@@ -19,9 +18,15 @@ TTF_Font* OpenFont(const std::vector<char>& data, int size) {
     return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
 }
 
+// The whole file in one read (the fallback font is megabytes); empty when it can't be read.
 std::vector<char> ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size <= 0) return {};
+    std::vector<char> data(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(data.data(), size)) return {};
+    return data;
 }
 
 void Close(TTF_Font*& font) {
