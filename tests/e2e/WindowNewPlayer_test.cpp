@@ -62,8 +62,7 @@ protected:
             data, root / ("window" + std::to_string(++launches) + ".log"),
             "--window " + SizeName(s) + " --seed 3 --resources '" + resources.string() + "' " +
                 args,
-            "SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s '-screen 0 " + SizeName(s) +
-                "x24' ");
+            "SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s '-screen 0 " + SizeName(s) + "x24' ");
     }
 
     // A screenshot of what the player sees now, with nothing drawn in place of art.
