@@ -55,6 +55,18 @@ inline void SetPref(const std::filesystem::path& dataDir, const std::string& key
     std::ofstream(dataDir / "prefs.json") << prefs.dump(2);
 }
 
+// A resource folder laid over the game's where `level` is level 1's board with an easy goal:
+// the event's progress is the point there, not how hard that level plays.
+inline std::filesystem::path EasyLevel(const std::filesystem::path& dir, int level) {
+    std::ifstream in(std::filesystem::path(MATCH3_RESOURCES_DIR) / "maps/map1.json");
+    nlohmann::json map = nlohmann::json::parse(in);
+    map["move"] = 20;
+    map["targets"] = nlohmann::json::array({{{"type", 1}, {"num", 6}}});
+    std::filesystem::create_directories(dir / "maps");
+    std::ofstream(dir / "maps" / ("map" + std::to_string(level) + ".json")) << map.dump();
+    return dir;
+}
+
 class Launch {
 public:
     // `args` after the data folder and the script; `prefix` runs it under another command.

@@ -88,18 +88,6 @@ void DeclineAndGoHome(Launch& game) {
 constexpr int kEventLevel = 41;
 constexpr int kTeamPrice = 100;
 
-// A resource folder laid over the game's where `level` is level 1's board with an easy goal:
-// the event's progress is the point there, not how hard that level plays.
-fs::path EasyLevel(const fs::path& dir, int level) {
-    std::ifstream in(fs::path(MATCH3_RESOURCES_DIR) / "maps/map1.json");
-    json map = json::parse(in);
-    map["move"] = 20;
-    map["targets"] = json::array({{{"type", 1}, {"num", 6}}});
-    fs::create_directories(dir / "maps");
-    std::ofstream(dir / "maps" / ("map" + std::to_string(level) + ".json")) << map.dump();
-    return dir;
-}
-
 // The season pass's points (earned and in the pass) and the collection event's score.
 struct Progress {
     int passPoints = 0, passExp = 0, book = 0;

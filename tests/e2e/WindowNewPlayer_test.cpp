@@ -8,10 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "NewPlayer.h"
 
@@ -163,6 +166,74 @@ TEST_P(WindowNewPlayerE2E, TheFirstRoadShowsEveryScreenWithArt) {
     Shot(*game, "editor");
     game->ExpectNoErrors("the editor");
 }
+
+// Some levels on: the login's pop-ups of the season pass, the collection event and the daily
+// reward, then a won level whose points pass the event's first steps.
+class WindowLaterRoadE2E : public WindowNewPlayerE2E {};
+
+TEST_P(WindowLaterRoadE2E, TheEventsAndTheDailyRewardShowWithArt) {
+    SetPref(data, "agree_privacy", 1);
+    EditSave(data, [](core::SaveManager& save) { save.GetWalletData().curLevel = 41; });
+    EasyLevel(resources, 41);
+    auto game = Start("");
+    game->Ask("wait 3.5");
+    // Each pop-up in turn, shot and closed by the button a player presses.
+    const std::pair<const char*, const char*> popups[] = {{"GloryStart", "bg/OkBtn"},
+                                                          {"GloryPass", "bg/CloseBtn"},
+                                                          {"BookTreasure1", "bg/CloseBtn"},
+                                                          {"DailyLayer", "bg/claimBtn"},
+                                                          {"PurchaseComplete", "bg/m_continueBtn"}};
+    for (const auto& [screen, button] : popups) {
+        ASSERT_TRUE(game->WaitForScreen(screen, 3)) << screen;
+        game->Ask("wait 0.5");
+        Shot(*game, screen);
+        ASSERT_EQ(game->Press(screen, button), kOk) << screen << game->LogTail();
+        game->Ask("wait 0.5");
+    }
+    game->Ask("wait 4");
+    ASSERT_EQ(game->Screens(), std::vector<std::string>{});
+
+    ASSERT_EQ(game->Ask("click Canvas/Pages/Content/MainPage/StartRoot/StartBtn"), kOk);
+    ASSERT_TRUE(game->WaitForScreen("StartLayer", 2));
+    ASSERT_EQ(game->Ask("click Canvas/UIRoot/StartLayer/bg/play2/playBtn2"), kOk);
+    ASSERT_TRUE(game->WaitForScene("GameScene", 5));
+    game->Ask("wait 2");
+    ASSERT_TRUE(PlayFirstMatches(game->Talk()).value("won", false));
+    const std::string next = "Canvas/UIRoot/WinLayer2/bg/m_continueObj";
+    bool onMap = false;
+    for (int s = 0; s < 30 && !onMap; ++s) {
+        game->Ask("wait 1");
+        game->Ask("click " + next);
+        onMap = game->WaitForScene("MainScene", 2);
+    }
+    ASSERT_TRUE(onMap);
+    // The way back: coins fly, the pass's circle fills, the event's step rewards follow.
+    std::vector<std::string> shown;
+    for (int i = 0; i < 60; ++i) {
+        game->Ask("wait 0.5");
+        const auto open = game->Screens();
+        const bool stepped = std::find(shown.begin(), shown.end(), "BookReward") != shown.end();
+        if (open.empty()) {
+            if (stepped) break;
+            continue;
+        }
+        const std::string top = open.front();
+        if (std::find(shown.begin(), shown.end(), top) == shown.end()) {
+            shown.push_back(top);
+            Shot(*game, "back-" + top);
+        }
+        game->Ask("click " + game->PathOf(top));
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "BookReward"), shown.end())
+        << "the collection event's step reward";
+    EXPECT_EQ(game->Screens(), std::vector<std::string>{});
+    Shot(*game, "map-later");
+    game->ExpectNoErrors("the later road");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, WindowLaterRoadE2E, ::testing::Values(Size{720, 1280, true}),
+                         [](const auto& info) { return SizeName(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowNewPlayerE2E,
                          ::testing::Values(Size{720, 1280, true}, Size{1080, 2400, false}),
