@@ -43,6 +43,11 @@ void RightPanel::InitCircle() {
     auto& pops = core::UIPopManager::Instance();
     switch (core::glory::CheckSeason(core::Date::Now())) {
         case core::glory::Season::First:
+            // The season runs from its start pop-up on: the levels won in this run count too,
+            // not only those after the next map load.
+            core::GameGlobals::GloryPassOpened = true;
+            current_ = 0;
+            need_ = core::glory::NeedOf(glory);
             if (m_circleProgress) m_circleProgress->SetProgress(0);
             pops.AddPopList(core::UIPopManager::PopupKind::GloryPassStart);
             break;

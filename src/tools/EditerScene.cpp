@@ -109,6 +109,9 @@ void EditerScene::Awake() {
 
 void EditerScene::Start() {
     LoadConfigs();
+    // A designer starts on a full board of the largest size rather than an empty canvas that
+    // takes no click until "New board" is pressed.
+    JihuoGround();
     SeletBorad(state, 0);
     inputLevel = std::to_string(core::GameGlobals::CurrentLevel);
 }

@@ -254,6 +254,16 @@ TEST_F(MainSceneTest, WonLevelsFillTheSeasonCircleAndALevelUpOpensThePassWhichSp
     EXPECT_EQ(g.getExp, 0);
 }
 
+// The season's first map load starts it: the levels won before the next map load count too.
+TEST_F(MainSceneTest, TheMapLoadThatStartsTheSeasonLetsTheNextWinEarnPoints) {
+    Save().GetWalletData().curLevel = 50;
+    GameGlobals::GloryPassOpened = false;
+    OpenMap();
+    e.Run(1);
+    EXPECT_EQ(Save().GetGloryData().startMonth, 3);
+    EXPECT_TRUE(GameGlobals::GloryPassOpened) << "a win in this run would earn no points";
+}
+
 TEST_F(MainSceneTest, FeatureButtonsSitInTheirColumnsAndOpenTheirScreens) {
     Save().GetWalletData().curLevel = 64;  // on a Monday: apple chests, chain and ladder offers
     OpenMap();
