@@ -20,9 +20,14 @@ namespace {
 constexpr int kLevels[] = {12, 66, 70, 73, 90, 99};
 
 void BM_AutoPlayGame(benchmark::State& state) {
+    // As the report does: every game writes its save a dozen times, a memory-backed folder
+    // keeps those writes from waiting on the disk.
+    std::error_code ec;
+    const std::filesystem::path scratch = std::filesystem::is_directory("/dev/shm", ec)
+                                              ? std::filesystem::path("/dev/shm")
+                                              : std::filesystem::temp_directory_path();
     const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("match3-bench-autoplay-" + std::to_string(::getpid()));
+        scratch / ("match3-bench-autoplay-" + std::to_string(::getpid()));
     engine::Engine engine;
     engine.UseDataDir(dir);
     RegisterGame(engine);
@@ -53,7 +58,6 @@ void BM_AutoPlayGame(benchmark::State& state) {
     state.counters["moves/game"] =
         benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
     engine::SetLogSink({});
-    std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_AutoPlayGame)->Unit(benchmark::kMillisecond);
