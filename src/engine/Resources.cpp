@@ -157,8 +157,24 @@ bool IsNodeKey(const std::string& key) {
 // against the root of the template the component was written in. The first fault is kept.
 class JsonFieldReader final : public FieldBinder {
 public:
-    JsonFieldReader(const json& fields, Node* root, std::string where)
-        : fields_(fields), root_(root), where_(std::move(where)) {}
+    // The keys of a fields object, in its order, for a lookup by a walk
+    // instead of a search of the object: a component has a handful.
+    using KeyTable = std::vector<std::pair<std::string_view, const json*>>;
+    static constexpr size_t kMaxTable = 64;
+    static KeyTable MakeTable(const json& fields) {
+        KeyTable table;
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            table.emplace_back(it.key(), &*it);
+        if (table.size() > kMaxTable) table.clear();
+        return table;
+    }
+
+    // `where` names the component in messages; it outlives the reader, as `table` (from
+    // MakeTable for these fields, or null) does.
+    JsonFieldReader(const json& fields, Node* root, const std::string& where,
+                    const KeyTable* table = nullptr)
+        : fields_(fields), root_(root), where_(where),
+          table_(table && !table->empty() ? table : nullptr) {}
 
     void Field(std::string_view name, bool& v) override {
         if (const json* j = Take(name)) {
@@ -270,16 +286,31 @@ public:
 
     // Keys the component never asked for are typos or stale fields.
     void CheckUnused() {
+        if (table_) {
+            for (size_t i = 0; i < table_->size(); ++i)
+                if ((*table_)[i].first != "type" && !(usedMask_ >> i & 1))
+                    Fault("unknown field '" + std::string((*table_)[i].first) + "'");
+            return;
+        }
         for (auto& [key, value] : fields_.items())
-            if (key != "type" && !used_.count(key)) Fault("unknown field '" + key + "'");
+            if (key != "type" && std::find(used_.begin(), used_.end(), &value) == used_.end())
+                Fault("unknown field '" + key + "'");
     }
     const std::string& Error() const { return error_; }
 
 private:
     const json* Take(std::string_view name) {
-        auto it = fields_.find(std::string(name));
+        if (table_) {
+            for (size_t i = 0; i < table_->size(); ++i) {
+                if ((*table_)[i].first != name) continue;
+                usedMask_ |= uint64_t{1} << i;
+                return (*table_)[i].second;
+            }
+            return nullptr;
+        }
+        auto it = fields_.find(name);
         if (it == fields_.end()) return nullptr;
-        used_.emplace(name);
+        used_.push_back(&*it);
         return &*it;
     }
     template <class T, class Read>
@@ -309,10 +340,41 @@ private:
 
     const json& fields_;
     Node* root_;
-    std::string where_;
-    std::set<std::string, std::less<>> used_;
+    const std::string& where_;
+    const KeyTable* table_;
+    uint64_t usedMask_ = 0;          // with a table: the keys asked for, by index
+    std::vector<const json*> used_;  // without: the values of the keys asked for
     std::string error_;
 };
+
+}  // namespace
+
+// A template that was built once without a fault, kept as the steps that build it again:
+// its nodes in the order they were made, each with the property values that were applied
+// to it and its components, then every component's fields bound in the same order. The
+// values point into the cached parsed templates.
+struct Resources::Blueprint {
+    struct Prop {
+        bool (*apply)(const json& v, Node& n);
+        const json* value;
+    };
+    struct Part {
+        std::string type;
+        const json* fields;
+        size_t root;  // the node the component's references are relative to
+        std::string where;
+        std::vector<std::pair<std::string_view, const json*>> keys;  // of `fields`
+    };
+    struct Step {
+        long parent;  // -1: the parent given to Instantiate
+        std::string name;
+        std::vector<Prop> props;
+        std::vector<Part> parts;
+    };
+    std::vector<Step> steps;
+};
+
+namespace {
 
 // Builds a template's node tree in two passes: nodes and components first, then every
 // component's fields, so that a reference can name any node of the tree.
@@ -320,12 +382,15 @@ class TemplateBuilder {
 public:
     using Loader = std::function<const json*(const std::string& path, std::string& error)>;
 
-    TemplateBuilder(const ComponentRegistry& registry, Loader load)
-        : registry_(registry), load_(std::move(load)) {}
+    using Blueprint = Resources::Blueprint;
+
+    // With `record`, the steps of a build are written there as they are taken.
+    TemplateBuilder(const ComponentRegistry& registry, Loader load, Blueprint* record)
+        : registry_(registry), load_(std::move(load)), record_(record) {}
 
     // Null on failure, with Error() set; FirstNode() is then what was made so far.
     Node* Build(const std::string& path, Node* parent) {
-        Node* root = BuildTemplate(path, parent, nullptr, {});
+        Node* root = BuildTemplate(path, parent, -1, nullptr, {});
         if (!root) return nullptr;
         for (auto& p : pending_) {
             JsonFieldReader reader(*p.fields, p.root, p.where);
@@ -350,8 +415,8 @@ private:
         std::string where;
     };
 
-    Node* BuildTemplate(const std::string& path, Node* parent, const Override* over,
-                        const std::string& where) {
+    Node* BuildTemplate(const std::string& path, Node* parent, long parentStep,
+                        const Override* over, const std::string& where) {
         std::string prefix = where.empty() ? path : where + ": template '" + path + "'";
         if (std::find(stack_.begin(), stack_.end(), path) != stack_.end())
             return Fail(prefix + ": includes itself");
@@ -360,13 +425,15 @@ private:
         if (!tree) return Fail(where.empty() ? error : where + ": " + error);
         stack_.push_back(path);
         roots_.push_back(nullptr);
-        Node* n = BuildNode(*tree, parent, {}, over);
+        rootSteps_.push_back(0);
+        Node* n = BuildNode(*tree, parent, parentStep, {}, over);
         stack_.pop_back();
         roots_.pop_back();
+        rootSteps_.pop_back();
         return n;
     }
 
-    Node* BuildNode(const json& j, Node* parent, const std::string& nodePath,
+    Node* BuildNode(const json& j, Node* parent, long parentStep, const std::string& nodePath,
                     const Override* over) {
         std::string where = Where(nodePath);
         if (!j.is_object()) return Fail(where + ": a node must be a JSON object");
@@ -377,12 +444,18 @@ private:
                 return Fail(where + ": a 'template' node takes no components or children");
             if (!it->is_string()) return Fail(where + ": 'template' must be a template path");
             Override mine{&j, where};
-            return BuildTemplate(it->get<std::string>(), parent, &mine, where);
+            return BuildTemplate(it->get<std::string>(), parent, parentStep, &mine, where);
         }
 
-        Node* n = parent->CreateChild(nodePath.empty() ? LastSegment(stack_.back()) : "Node");
+        std::string name = nodePath.empty() ? LastSegment(stack_.back()) : "Node";
+        const long step = record_ ? static_cast<long>(record_->steps.size()) : 0;
+        if (record_) record_->steps.push_back({parentStep, name, {}, {}});
+        Node* n = parent->CreateChild(std::move(name));
         if (!first_) first_ = n;
-        if (!roots_.back()) roots_.back() = n;
+        if (!roots_.back()) {
+            roots_.back() = n;
+            rootSteps_.back() = static_cast<size_t>(step);
+        }
         if (!ApplyProperties(j, *n, where)) return nullptr;
         if (over && !ApplyProperties(*over->node, *n, over->where)) return nullptr;
 
@@ -396,13 +469,17 @@ private:
                 auto made = registry_.Create(name);
                 if (!made) return Fail(where + ": unknown component type '" + name + "'");
                 pending_.push_back({made.get(), &c, roots_.back(), where + ": component " + name});
+                if (record_)
+                    record_->steps[static_cast<size_t>(step)].parts.push_back(
+                        {name, &c, rootSteps_.back(), pending_.back().where,
+                         JsonFieldReader::MakeTable(c)});
                 n->AddComponent(std::move(made));
             }
         }
         if (auto it = j.find("children"); it != j.end()) {
             if (!it->is_array()) return Fail(where + ": 'children' must be a list");
             for (auto& child : *it)
-                if (!BuildNode(child, n, JoinPath(nodePath, ChildName(child)), nullptr))
+                if (!BuildNode(child, n, step, JoinPath(nodePath, ChildName(child)), nullptr))
                     return nullptr;
         }
         return n;
@@ -411,10 +488,12 @@ private:
     bool ApplyProperties(const json& j, Node& n, const std::string& where) {
         for (auto& k : kNodeKeys) {
             auto it = j.find(k.key);
-            if (it != j.end() && !k.apply(*it, n)) {
+            if (it == j.end()) continue;
+            if (!k.apply(*it, n)) {
                 Fail(where + ": '" + k.key + "' must be " + k.expected);
                 return false;
             }
+            if (record_) record_->steps.back().props.push_back({k.apply, &*it});
         }
         return true;
     }
@@ -445,8 +524,10 @@ private:
 
     const ComponentRegistry& registry_;
     Loader load_;
+    Blueprint* record_;
     std::vector<std::string> stack_;  // templates being built, outermost first
     std::vector<Node*> roots_;        // their root nodes
+    std::vector<size_t> rootSteps_;   // and those nodes' steps in the record
     std::vector<Pending> pending_;
     Node* first_ = nullptr;
     std::string error_;
@@ -457,10 +538,43 @@ private:
 Resources::Resources(std::vector<fs::path> dirs, const ComponentRegistry& registry)
     : dirs_(std::move(dirs)), registry_(registry) {}
 
+Resources::~Resources() = default;
+
 void Resources::AddDir(fs::path dir) {
     dirs_.insert(dirs_.begin(), std::move(dir));
     // A template read before may now be shadowed by the new folder.
+    blueprints_.clear();
     templateCache_.clear();
+}
+
+Node* Resources::Replay(const Blueprint& bp, Node* parent, Node*& first) const {
+    std::vector<Node*> made;
+    made.reserve(bp.steps.size());
+    std::vector<Component*> parts;
+    for (const Blueprint::Step& step : bp.steps) {
+        Node* under = step.parent < 0 ? parent : made[static_cast<size_t>(step.parent)];
+        Node* n = under->CreateChild(step.name);
+        if (!first) first = n;
+        made.push_back(n);
+        for (const Blueprint::Prop& p : step.props)
+            if (!p.apply(*p.value, *n)) return nullptr;
+        for (const Blueprint::Part& part : step.parts) {
+            auto c = registry_.Create(part.type);
+            if (!c) return nullptr;
+            parts.push_back(c.get());
+            n->AddComponent(std::move(c));
+        }
+    }
+    size_t k = 0;
+    for (const Blueprint::Step& step : bp.steps) {
+        for (const Blueprint::Part& part : step.parts) {
+            JsonFieldReader reader(*part.fields, made[part.root], part.where, &part.keys);
+            parts[k++]->Fields(reader);
+            reader.CheckUnused();
+            if (!reader.Error().empty()) return nullptr;
+        }
+    }
+    return made.empty() ? nullptr : made.front();
 }
 
 void Resources::Fail(const std::string& message) const {
@@ -552,23 +666,39 @@ Node* Resources::Instantiate(const std::string& path, Node* parent) {
         return nullptr;
     }
     if (!parent) parent = scene->Root();
-    TemplateBuilder builder(registry_, [this](const std::string& p, std::string& error) {
-        return LoadTemplate(p, error);
-    });
+    // Moved into a scene of its own and deleted with it before the batch closes: no hook
+    // runs and nothing is left, not even until the end of the frame.
+    auto discard = [](Node* partial) {
+        partial->SetActive(false);
+        Scene bin("discard");
+        partial->SetParent(bin.Root());
+    };
+    // A template built before is built again from its steps, without reading its JSON
+    // apart from the field values. Should that fail (a component type no longer known),
+    // the steps are dropped and the full build below says why.
+    if (auto it = blueprints_.find(path); it != blueprints_.end()) {
+        Scene::HookBatch batch(*scene);
+        Node* first = nullptr;
+        if (Node* built = Replay(*it->second, parent, first)) return built;
+        if (first) discard(first);
+        blueprints_.erase(it);
+    }
+    auto record = std::make_unique<Blueprint>();
+    TemplateBuilder builder(
+        registry_,
+        [this](const std::string& p, std::string& error) { return LoadTemplate(p, error); },
+        record.get());
     Node* built = nullptr;
     {
         Scene::HookBatch batch(*scene);
         built = builder.Build(path, parent);
-        if (!built && builder.FirstNode()) {
-            // Moved into a scene of its own and deleted with it before the batch closes: no
-            // hook runs and nothing is left, not even until the end of the frame.
-            Node* partial = builder.FirstNode();
-            partial->SetActive(false);
-            Scene discard("discard");
-            partial->SetParent(discard.Root());
-        }
+        if (!built && builder.FirstNode()) discard(builder.FirstNode());
     }
-    if (!built) Fail(builder.Error());
+    if (!built) {
+        Fail(builder.Error());
+        return nullptr;
+    }
+    blueprints_.emplace(path, std::move(record));
     return built;
 }
 

@@ -10,9 +10,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +27,7 @@ namespace engine {
 class Resources {
 public:
     Resources(std::vector<std::filesystem::path> dirs, const ComponentRegistry& registry);
+    ~Resources();
 
     // Searched first from now on (--resources).
     void AddDir(std::filesystem::path dir);
@@ -53,7 +56,12 @@ public:
 
     const std::string& LastError() const { return lastError_; }
 
+    struct Blueprint;
+
 private:
+    // Builds a template again from the steps of its first build; null on a fault, with
+    // `first` the first node made (to discard).
+    Node* Replay(const Blueprint& bp, Node* parent, Node*& first) const;
     // Parsed once, then served from the cache; null with `error` set on a failure.
     const nlohmann::json* LoadTemplate(const std::string& path, std::string& error);
     bool CheckPath(const std::string& path) const;
@@ -62,6 +70,8 @@ private:
     std::vector<std::filesystem::path> dirs_;
     const ComponentRegistry& registry_;
     mutable std::map<std::string, nlohmann::json> templateCache_;
+    // The templates built once without a fault, by path; they point into templateCache_.
+    std::unordered_map<std::string, std::unique_ptr<Blueprint>> blueprints_;
     std::map<std::string, std::set<std::string>> bundles_;  // bundle -> its template names
     mutable std::string lastError_;
 };

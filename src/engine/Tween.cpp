@@ -128,16 +128,28 @@ struct SequenceCore final : TweenCore {
     std::vector<Item> items;
     float lastStart = 0;
     bool sorted = false;
+    // items[0, finished) have all completed, been killed or fired in this loop, so a step
+    // leaves them as they are; the latest start among them is finishedUntil.
+    size_t finished = 0;
+    float finishedUntil = 0;
 
     bool EasesItself() const override { return true; }
 
     void Begin() override {
         std::stable_sort(items.begin(), items.end(),
                          [](const Item& a, const Item& b) { return a.at < b.at; });
+        finished = 0;
+        finishedUntil = 0;
+    }
+    static bool Finished(const Item& it) {
+        return it.tween ? it.tween->done || it.tween->killed : it.fired;
     }
     void Apply(float t, int) override {
         float p = t * duration;
-        for (size_t i = 0; i < items.size() && !killed; ++i) {
+        // The walk stops at the first item that has not started yet. Skipping the finished
+        // ones changes nothing as long as none of them lies after p (a yoyo going back).
+        size_t i = p + kTimeEps < finishedUntil ? 0 : finished;
+        for (; i < items.size() && !killed; ++i) {
             Item& it = items[i];
             if (p + kTimeEps < it.at) break;
             if (it.tween) {
@@ -147,9 +159,15 @@ struct SequenceCore final : TweenCore {
                 if (it.callback) it.callback();
             }
         }
+        while (finished < items.size() && Finished(items[finished])) {
+            finishedUntil = std::max(finishedUntil, items[finished].at);
+            ++finished;
+        }
     }
     void Rewind() override {
         TweenCore::Rewind();
+        finished = 0;
+        finishedUntil = 0;
         for (auto& it : items) {
             it.fired = false;
             if (it.tween) {
@@ -361,17 +379,75 @@ Tween Vector(const Object* target, std::function<Vec3()> get, std::function<void
 }
 
 namespace {
-template <class V, class Get, class Set>
-Tween NodeTween(Node* n, Get get, Set set, V to, float duration) {
-    Ref<Node> ref(n);
-    return To<V>(
-        n, [ref, get] { return get(*ref); },
-        [ref, set](V v) {
-            if (Node* p = ref.Get()) set(*p, v);
-        },
-        to, duration);
+// A value of a node, read and written through plain functions: no callable to allocate per
+// tween, as the many short moves of a board need.
+template <class V>
+struct NodeValueTween final : detail::TweenCore {
+    Ref<Node> node;
+    V (*get)(Node&) = nullptr;
+    void (*set)(Node&, V) = nullptr;
+    V from{}, to{};
+    void Begin() override { from = get(*node); }
+    void Apply(float eased, int loop) override {
+        V a = from, b = to;
+        if constexpr (requires(V x) { x + (x - x) * 1.f; }) {
+            if (loopType == LoopType::Incremental && loop > 0) {
+                V step = to - from;
+                a = from + step * static_cast<float>(loop);
+                b = to + step * static_cast<float>(loop);
+            }
+        }
+        if (Node* p = node.Get()) set(*p, Lerp(a, b, eased));
+    }
+};
+
+template <class V>
+Tween NodeTween(Node* n, V (*get)(Node&), void (*set)(Node&, V), V to, float duration) {
+    auto t = std::make_shared<NodeValueTween<V>>();
+    t->node = n;
+    t->get = get;
+    t->set = set;
+    t->to = to;
+    t->duration = duration;
+    if (n) {
+        t->target = ObjectRef(n);
+        t->hasTarget = true;
+    }
+    Manager().Add(t);
+    return Tween(t);
 }
+
+// Adds each step's change to wherever the node is, so that moves of one node at once add up.
+struct MoveByTween final : detail::TweenCore {
+    Ref<Node> node;
+    Vec3 to{}, done{};
+    void Apply(float eased, int loop) override {
+        Vec3 a{}, b = to;
+        if (loopType == LoopType::Incremental && loop > 0) {
+            a = Vec3{} + to * static_cast<float>(loop);
+            b = to + to * static_cast<float>(loop);
+        }
+        const Vec3 v = Lerp(a, b, eased);
+        Node* p = node.Get();
+        if (!p) return;
+        p->localPosition = p->localPosition + (v - done);
+        done = v;
+    }
+};
 }  // namespace
+
+Tween LocalMoveBy(Node* n, Vec3 by, float d) {
+    auto t = std::make_shared<MoveByTween>();
+    t->node = n;
+    t->to = by;
+    t->duration = d;
+    if (n) {
+        t->target = ObjectRef(n);
+        t->hasTarget = true;
+    }
+    Manager().Add(t);
+    return Tween(t);
+}
 
 Tween Move(Node* n, Vec3 to, float d) {
     return NodeTween<Vec3>(

@@ -182,6 +182,9 @@ Tween Scale(Node* n, Vec3 to, float duration);
 Tween Scale(Node* n, float to, float duration);
 Tween Rotate(Node* n, Vec3 eulerTo, float duration);
 Tween Size(Node* n, Vec2 to, float duration);
+// Moves the node by `by` from wherever it is, adding each frame's change to its local
+// position, so that other moves of the node at the same time add up with this one.
+Tween LocalMoveBy(Node* n, Vec3 by, float duration);
 // Arcs to `worldTo` in `jumps` hops of `power` units high.
 Tween Jump(Node* n, Vec3 worldTo, float power, int jumps, float duration);
 Tween LocalJump(Node* n, Vec3 to, float power, int jumps, float duration);

@@ -38,16 +38,7 @@ engine::Blend LightMaterialBlend() {
 }  // namespace
 
 engine::Tween RelativeMove(engine::Node* node, engine::Vec2 delta, float duration) {
-    auto done = std::make_shared<engine::Vec3>();
-    engine::NodeRef ref(node);
-    return engine::tween::To<engine::Vec3>(
-        node, [] { return engine::Vec3{}; },
-        [ref, done](engine::Vec3 v) {
-            if (!ref) return;
-            ref->localPosition = ref->localPosition + (v - *done);
-            *done = v;
-        },
-        engine::Vec3(delta), duration);
+    return engine::tween::LocalMoveBy(node, engine::Vec3(delta), duration);
 }
 
 void Element::Fields(engine::FieldBinder& b) {
@@ -255,6 +246,8 @@ float Element::PlayFall(const FallTiming& timing, std::function<void()> landed) 
                 seq.AppendInterval(s.duration);
                 break;
             case Kind::Activate:
+                // Steps of one straight fall each activate at the same moment: once is enough.
+                if (&s != plan.segments.data() && (&s - 1)->kind == Kind::Activate) break;
                 seq.AppendCallback([self] {
                     if (self) self->SetActive(true);
                 });

@@ -108,11 +108,12 @@ bool DropPiece(GameControl& gc, int x, int y, bool move) {
     if (p->m_kind > 0) return false;
     for (int side : {-1, 1}) {
         const int c = x + side;
-        if (!gc.OnBoard(c, y) || !IsColumnBlockedAbove(gc, c, y)) continue;
-        if (!IsEmptyPlainCell(gc, c, y) && !IsBlockerCell(gc, c, y)) continue;
-        if (gc.Board_Arr[c][y - 1] != kCellOrdinary || gc.Element_Arr[c][y - 1] ||
-            gc.Obstacle_Arr[c][y - 1])
+        // The cheap test of the cell it would slide into first: on a full board it fails.
+        if (!gc.OnBoard(c, y) || gc.Board_Arr[c][y - 1] != kCellOrdinary ||
+            gc.Element_Arr[c][y - 1] || gc.Obstacle_Arr[c][y - 1])
             continue;
+        if (!IsColumnBlockedAbove(gc, c, y)) continue;
+        if (!IsEmptyPlainCell(gc, c, y) && !IsBlockerCell(gc, c, y)) continue;
         // Left free for the big piece above that can fall into it.
         const int far = x + 2 * side;
         if (HasBigPieceAbove(gc, c, y) && gc.OnBoard(far, y - 1) && !gc.Element_Arr[far][y - 1] &&

@@ -194,6 +194,7 @@ public:
     int m_guideLevel = 3;
     int m_guideStep = 0;                             // the next step to show
     std::optional<core::GuideConfig> m_guideConfig;  // loaded once
+    int m_noGuideLevel = -1;  // the level last found to have no guide: not looked for again
 
     // Auto-play in debug mode: candidate swaps (x1, y1, x2, y2) with their scores, in the
     // order they were evaluated (the first of equal scores is played).

@@ -125,7 +125,11 @@ void ApplyGuideStep(GameControl& gc, GuideCtrl& ctrl, const core::GuideStep& ste
 }  // namespace
 
 bool LoadGuideConfig(GameControl& gc) {
-    if (!gc.m_guideConfig) gc.m_guideConfig = core::ConfigTables::Guide(gc.m_guideLevel);
+    // Most levels have no guide; the settle step of every move asks again.
+    if (!gc.m_guideConfig && gc.m_noGuideLevel != gc.m_guideLevel) {
+        gc.m_guideConfig = core::ConfigTables::Guide(gc.m_guideLevel);
+        if (!gc.m_guideConfig) gc.m_noGuideLevel = gc.m_guideLevel;
+    }
     return gc.m_guideConfig.has_value();
 }
 

@@ -354,3 +354,68 @@ TEST_F(ResourcesTest, BundlesOpenOnceAndServeTheirTemplatesByName) {
     EXPECT_EQ(LoggedErrorCount(), errors + 1);
     EXPECT_FALSE(res.LoadBundle("../effect"));
 }
+
+namespace {
+
+// A node tree as text: names, transforms, active flags, components and the labels' texts.
+std::string Dump(const Node& n, const std::string& indent = "") {
+    std::string s = indent + n.Name() + (n.ActiveSelf() ? "" : " (off)") + " at " +
+                    std::to_string(n.localPosition.x) + "," + std::to_string(n.localPosition.y) +
+                    " size " + std::to_string(n.size.x) + "x" + std::to_string(n.size.y);
+    for (size_t i = 0; i < n.ComponentCount(); ++i) {
+        s += " [" + n.ComponentAt(i)->TypeName();
+        if (auto* label = dynamic_cast<Label*>(n.ComponentAt(i))) s += " '" + label->text + "'";
+        s += "]";
+    }
+    s += "\n";
+    for (size_t i = 0; i < n.ChildCount(); ++i)
+        s += Dump(*n.Child(i), indent + "  ");
+    return s;
+}
+
+}  // namespace
+
+TEST_F(ResourcesTest, ATemplateBuiltAgainIsTheSameTreeAndStillSaysWhyItFails) {
+    builtin.Write("UI/common/Btn.json", R"({"name": "Btn", "pos": [5, 5], "size": [50, 20],
+        "components": [{"type": "Panel", "m_label": "Label", "count": 3}],
+        "children": [{"name": "Label", "components": [{"type": "Label", "text": "ok"}]}]})");
+    builtin.Write("UI/Menu.json", R"({
+        "components": [{"type": "Probe", "m_target": "Play/Label"},
+                       {"type": "Panel", "m_items": ["Btn", "Quit"], "names": ["a", "b"]}],
+        "children": [
+            {"template": "UI/common/Btn", "name": "Play", "pos": [0, 100]},
+            {"template": "UI/common/Btn"},
+            {"template": "UI/common/Btn", "name": "Quit", "active": false}]})");
+    Node* first = res.Instantiate("UI/Menu", nullptr);
+    ASSERT_NE(first, nullptr) << res.LastError();
+    Node* again = res.Instantiate("UI/Menu", nullptr);
+    ASSERT_NE(again, nullptr) << res.LastError();
+    EXPECT_EQ(Dump(*again), Dump(*first));
+    EXPECT_EQ(awakes, 2);
+    auto* probe = again->GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(probe->targetBoundInAwake) << "fields are bound before the first Awake";
+    // Every reference resolves inside its own copy.
+    EXPECT_EQ(probe->m_target.Get(), again->Find("Play/Label"));
+    auto* panel = again->GetComponent<Panel>();
+    ASSERT_EQ(panel->m_items.size(), 2u);
+    EXPECT_EQ(panel->m_items[0].Get(), again->Find("Btn"));
+    EXPECT_EQ(panel->names, (std::vector<std::string>{"a", "b"}));
+    Node* play = again->Find("Play");
+    EXPECT_EQ(play->GetComponent<Panel>()->m_label.Get(),
+              play->Find("Label")->GetComponent<Label>());
+    EXPECT_EQ(play->GetComponent<Panel>()->count, 3);
+
+    // A component type that can no longer be made: the build says so as a first one would
+    // and leaves nothing in the scene.
+    registry.Register("Label", [] { return std::unique_ptr<Component>(); });
+    const size_t before = scene().Root()->ChildCount();
+    EXPECT_EQ(res.Instantiate("UI/Menu", nullptr), nullptr);
+    EXPECT_EQ(res.LastError(),
+              "UI/common/Btn in UI/Menu: node Label: unknown component type 'Label'");
+    EXPECT_EQ(scene().Root()->ChildCount(), before);
+    registry.Register<Label>("Label");
+    Node* third = res.Instantiate("UI/Menu", nullptr);
+    ASSERT_NE(third, nullptr) << res.LastError();
+    EXPECT_EQ(Dump(*third), Dump(*first));
+}

@@ -192,3 +192,30 @@ TEST_F(TweenTest, DelayHoldsTheStartValue) {
     Run(0.1);
     EXPECT_FLOAT_EQ(n->localPosition.x, 10);
 }
+
+TEST_F(TweenTest, ALoopedSequencePlaysItsFinishedStepsAgainEachLoop) {
+    // Restart: every step and callback again in each loop, in order.
+    std::vector<std::string> log;
+    auto seq = tween::NewSequence();
+    seq.AppendCallback([&] { log.push_back("a"); })
+        .Append(tween::LocalMoveX(n, 10, 0.05f).SetEase(Ease::Linear))
+        .AppendCallback([&] { log.push_back("b"); })
+        .AppendInterval(0.05f)
+        .AppendCallback([&] { log.push_back("c"); })
+        .SetLoops(3);
+    Run(0.35);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "a", "b", "c", "a", "b", "c"}));
+    EXPECT_TRUE(seq.IsComplete());
+
+}
+
+TEST_F(TweenTest, MovesByAnOffsetAddUpWithOtherMovesOfTheNode) {
+    n->localPosition = {100, 0, 0};
+    tween::LocalMoveBy(n, {10, -20, 0}, 0.1f).SetEase(Ease::Linear);
+    tween::LocalMoveBy(n, {0, 5, 0}, 0.2f).SetEase(Ease::InSine);
+    Run(0.05);
+    EXPECT_NEAR(n->localPosition.x, 105, 1e-3);
+    Run(0.2);
+    EXPECT_NEAR(n->localPosition.x, 110, 1e-3);
+    EXPECT_NEAR(n->localPosition.y, -15, 1e-3);
+}
