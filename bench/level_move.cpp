@@ -68,6 +68,8 @@ bool Still(const GameControl& gc) {
 
 // A move that has not settled in this long has hung: the run stops with an error.
 constexpr int kMaxFramesPerMove = 60 * 60;
+// Moves made on one deal of the level before it is dealt again.
+constexpr int kMovesPerDeal = 20;
 
 void BM_MoveThroughTheController(benchmark::State& state) {
     const auto dir =
@@ -87,19 +89,36 @@ void BM_MoveThroughTheController(benchmark::State& state) {
         const std::string file = level::ToJson(data).dump();
         level::LevelDataStore::Instance().SetReader(
             [&](const std::string&) -> std::optional<std::string> { return file; });
-        engine.random.Seed(7);
-        core::SaveManager::Instance().GetWalletData().curLevel = 6;
-        engine.scenes.Load("GameScene");
-        engine.Frame(engine::Engine::kStep);
-        GameControl* gc = GameControl::Instance();
-        // The loop below runs no iteration once an error is set.
-        if (!gc || !gc->RefusedFault().empty())
-            state.SkipWithError("the level was refused");
-        else
+        // The board drifts as moves go by, so the average would depend on how many ran:
+        // every kMovesPerDeal moves the same level is dealt again from the same seed.
+        GameControl* gc = nullptr;
+        auto deal = [&] {
+            engine.scenes.UnloadAll();
+            engine.random.Seed(7);
+            core::SaveManager::Instance().GetWalletData().curLevel = 6;
+            engine.scenes.Load("GameScene");
+            engine.Frame(engine::Engine::kStep);
+            gc = GameControl::Instance();
+            if (!gc || !gc->RefusedFault().empty()) return false;
             gc->m_moveNum = 1 << 30;
+            return true;
+        };
+        // The loop below runs no iteration once an error is set.
+        if (!deal()) state.SkipWithError("the level was refused");
 
         int64_t frames = 0;
+        int moves = 0;
         for (auto _ : state) {
+            if (++moves > kMovesPerDeal) {
+                state.PauseTiming();
+                const bool dealt = deal();
+                state.ResumeTiming();
+                if (!dealt) {
+                    state.SkipWithError("the level was refused");
+                    break;
+                }
+                moves = 1;
+            }
             if (!SwapFirstMatch(*gc)) {
                 state.SkipWithError("no swap matches");
                 break;

@@ -318,8 +318,11 @@ void TweenManager::Update(float dt, float unscaledDt) {
     // Tweens made during this update start next frame.
     size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
-        auto t = live_[i];  // a callback may add tweens and grow live_
-        if (t->nested || t->done || t->killed || t->paused) continue;
+        {
+            const auto& c = *live_[i];
+            if (c.nested || c.done || c.killed || c.paused) continue;
+        }
+        auto t = live_[i];  // a callback may add tweens and grow live_, or kill them all
         t->GoTo(t->elapsed + (t->unscaled ? unscaledDt : dt));
     }
     std::erase_if(live_, [](const auto& t) { return t->nested || t->done || t->killed; });
@@ -553,6 +556,8 @@ Tween Interval(float seconds) {
 
 Sequence NewSequence(const Object* link) {
     auto s = std::make_shared<detail::SequenceCore>();
+    // A piece's fall, fade and bounce come to about ten steps: room for them up front.
+    s->items.reserve(12);
     s->ease = Ease::Linear;
     if (link) {
         s->target = ObjectRef(const_cast<Object*>(link));
