@@ -72,6 +72,7 @@ struct WrapCase {
     std::vector<TextRun> runs;
     float width;  // of the rect, 10 units a byte at font 20
     std::vector<std::string> lines;
+    float height = 100;
 };
 
 // The pieces' texts line by line, top to bottom.
@@ -91,6 +92,7 @@ TEST(SdlTextLayout, ALineWiderThanTheRectWrapsAtSpacesThenBetweenCharacters) {
     const WrapCase cases[] = {
         {"fits: as it stands", {{"two words", kWhite}}, 90, {"two words"}},
         {"no width: never wrapped", {{"two words", kWhite}}, 0, {"two words"}},
+        {"a box one line high: never wrapped", {{"two words", kWhite}}, 50, {"two words"}, 40},
         {"at the last space that fits", {{"the quick brown fox", kWhite}}, 110,
          {"the quick", "brown fox"}},
         {"spaces at the cut go", {{"aaaa    bbbb", kWhite}}, 60, {"aaaa", "bbbb"}},
@@ -108,10 +110,11 @@ TEST(SdlTextLayout, ALineWiderThanTheRectWrapsAtSpacesThenBetweenCharacters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto pieces = LayoutText(c.runs, 20, {c.width, 100}, Alignment::UpperLeft, HalfEm{});
+        auto pieces =
+            LayoutText(c.runs, 20, {c.width, c.height}, Alignment::UpperLeft, HalfEm{});
         EXPECT_EQ(LinesOf(pieces), c.lines);
         for (const TextPiece& p : pieces) {
-            if (c.width > 0 && p.text.size() > 1) {
+            if (c.width > 0 && c.height == 100 && p.text.size() > 1) {
                 EXPECT_LE(p.topLeft.x + p.width, c.width / 2 + 1e-3) << p.text;
             }
         }

@@ -158,13 +158,16 @@ std::vector<TextPiece> LayoutText(const std::vector<TextRun>& runs, float fontSi
     // Pieces line by line, x measured from the line's start; a line wider than the rect is
     // wrapped into several. Lines are placed afterwards.
     const LineWrapper wrapper(metrics, fontSize);
+    // A box one line high (a count, a one-line input) keeps its line whole: wrapping it
+    // would spill over what lies above and below.
+    const bool wraps = rectSize.x > 0 && rectSize.y >= 2 * fontSize * kLineHeight;
     std::vector<size_t> lineStart;
     std::vector<float> lineWidth;
     for (const Line& line : lines) {
         // Laid out whole first: a line that fits is measured once, as drawn.
         const size_t first = pieces.size();
         float width = wrapper.Emit(line, 0, line.text.size(), pieces);
-        if (rectSize.x <= 0 || width <= rectSize.x + kWrapSlack) {
+        if (!wraps || width <= rectSize.x + kWrapSlack) {
             lineStart.push_back(first);
             lineWidth.push_back(width);
             continue;
