@@ -1,9 +1,9 @@
 // The team screens in the window at a 9:16 and a narrow 9:20 phone size, against the game's
 // embedded backend: the page without a team (its Create, Join and Search panels), a founded
-// team's view, its team info with the leader's buttons, the editor and the logo picker, the
-// leave, change-team and kick confirmations, the member bubble, the loading overlay and the
-// change-name dialog are screenshot under Xvfb. None may draw a sprite's initials or a
-// missing sprite, and each shows drawn art.
+// team's view with a long chat line, its team info with the leader's buttons, the editor and
+// the logo picker, the leave, change-team and kick confirmations, the member bubble, the
+// loading overlay and the change-name dialog are screenshot under Xvfb. None may draw a
+// sprite's initials or a missing sprite, and each shows drawn art.
 
 #include <gtest/gtest.h>
 
@@ -150,6 +150,12 @@ TEST_P(TeamWindowArtE2E, AFoundedTeamsScreensShowArtAndNoPlaceholders) {
     Do("click " + page + "/CreatePanel/m_createBtn");
     ASSERT_TRUE(WaitFor("Myteam"));
     Look("team_view");
+    // A long chat line wraps inside its row rather than running off the screen.
+    Do("type " + page + "/Views/Myteam/bottom/input Who is up for the weekend race? "
+       "We need three more wins before Sunday night, so play your lives and ask for more");
+    Do("click " + page + "/Views/Myteam/bottom/SendBtn");
+    Ask("wait 1");
+    Look("team_chat");
 
     Do("click " + page + "/Views/Myteam/banner/m_infoBtn");
     ASSERT_TRUE(WaitFor("UserItem"));

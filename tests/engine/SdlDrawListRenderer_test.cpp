@@ -152,7 +152,7 @@ TEST_F(SdlDrawListRendererTest, EachColourRunIsDrawnInItsColourWhereTheLayoutPut
     } installed(&metrics);
     DrawItem t = Solid({0, 0}, {640, 400}, {});
     t.kind = DrawItem::Kind::Text;
-    t.fontSize = 200;
+    t.fontSize = 150;  // "MMMM" fits on one line of the rect
     t.alignment = Alignment::MiddleCenter;
     t.runs = {{"MM", {1, 0, 0, 1}}, {"MM", {0, 0, 1, 1}}};
     Draw({t});
