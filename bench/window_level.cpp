@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardMoves.h"
 #include "app/Game.h"
 #include "app/Options.h"
 #include "core/SaveManager.h"
@@ -35,44 +36,9 @@ namespace {
 using level::GameControl;
 
 constexpr int kLevel = 6;
-constexpr const char* kFullBoard = R"(
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ?
-    ? ? ? ? ? ? ? ? ? )";
-
-// The first swap to the right or up that matches, as the player would make it.
-bool SwapFirstMatch(GameControl& gc) {
-    for (int x = 0; x < gc.Row_InMap; ++x) {
-        for (int y = 0; y < gc.Col_InMap; ++y) {
-            level::Element* piece = gc.Element_Arr[x][y].Get();
-            if (!piece || piece->m_kind != level::ElementKind::nomal) continue;
-            for (auto dir : {level::SwipeDirection::Right, level::SwipeDirection::Up}) {
-                auto t = level::GetElementByDirection(gc, *piece, dir);
-                if (!t || !gc.Element_Arr[t->x][t->y]) continue;
-                level::ChangeElementData(gc, *piece, t->x, t->y);
-                const bool match = level::CheckMatchAt(gc, x, y, false) ||
-                                   level::CheckMatchAt(gc, t->x, t->y, false);
-                level::ChangeElementData(gc, *piece, x, y);
-                if (!match) continue;
-                level::SwapElement(gc, *piece, t->x, t->y);
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool Still(const GameControl& gc) {
-    return !gc.m_boardBusy && gc.m_pendingFills == 0 && !gc.m_game_swaping && gc.m_touchEnble;
-}
+using bench::kFullBoard;
+using bench::Still;
+using bench::SwapFirstMatch;
 
 // A move or an opening that has not settled in this many frames has hung.
 constexpr int kMaxFrames = 60 * 60;
