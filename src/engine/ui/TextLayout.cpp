@@ -214,63 +214,68 @@ Laid Lay(const std::vector<TextRun>& runs, float fontSize, Vec2 rectSize,
     }
 
     // A box one line high (a name in a row, a count, a one-line input) keeps its line whole:
-    // wrapping it would spill over what lies above and below. A line too wide for it shrinks
-    // the label, every line alike, then is cut.
+    // wrapping it would spill over what lies above and below.
     const bool wraps = rectSize.x > 0 && rectSize.y >= 2 * fontSize * kLineHeight;
     std::vector<LineFit> fits(lines.size());
-    if (!wraps && rectSize.x > 0) {
-        const LineWrapper full(metrics, fontSize);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            fits[i] = Fit(lines[i].text, fontSize, rectSize.x, kMinFitScale, metrics,
-                          [&](size_t bytes, float size) {
-                              return size == fontSize
-                                         ? full.Width(lines[i], 0, bytes)
-                                         : LineWrapper(metrics, size).Width(lines[i], 0, bytes);
-                          });
-            out.fontSize = std::min(out.fontSize, fits[i].fontSize);
-        }
-        if (out.fontSize < fontSize) {
-            const LineWrapper shrunk(metrics, out.fontSize);
-            for (size_t i = 0; i < lines.size(); ++i)
-                fits[i] = Fit(lines[i].text, out.fontSize, rectSize.x, 1.f, metrics,
-                              [&](size_t bytes, float) { return shrunk.Width(lines[i], 0, bytes); });
-        }
-    }
 
     // Pieces line by line, x measured from the line's start; a line wider than the rect is
-    // wrapped into several.
-    const LineWrapper wrapper(metrics, out.fontSize);
-    std::vector<TextPiece>& pieces = out.pieces;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
-        const size_t first = pieces.size();
-        out.lineStart.push_back(first);
-        if (fits[i].cut) {
-            float x = wrapper.Emit(line, 0, fits[i].bytes, pieces);
-            float w = metrics.LineWidth(kEllipsis, out.fontSize);
-            pieces.push_back({std::string(kEllipsis),
-                              LineWrapper::ColorAt(line, fits[i].bytes ? fits[i].bytes - 1 : 0),
-                              {x, 0}, w, out.fontSize});
-            out.lineWidth.push_back(x + w);
-            continue;
-        }
-        // Laid out whole first: a line that fits is measured once, as drawn.
-        float width = wrapper.Emit(line, 0, line.text.size(), pieces);
-        if (!wraps || width <= rectSize.x + kWrapSlack) {
-            out.lineWidth.push_back(width);
-            continue;
-        }
-        pieces.resize(first);
-        out.lineStart.pop_back();
-        size_t from = 0;
-        for (const Break& b : wrapper.Wrap(line, rectSize.x)) {
+    // wrapped into several, or cut where `fits` says.
+    auto emit = [&] {
+        const LineWrapper wrapper(metrics, out.fontSize);
+        std::vector<TextPiece>& pieces = out.pieces;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            const size_t first = pieces.size();
+            out.lineStart.push_back(first);
+            if (fits[i].cut) {
+                float x = wrapper.Emit(line, 0, fits[i].bytes, pieces);
+                float w = metrics.LineWidth(kEllipsis, out.fontSize);
+                Color c = LineWrapper::ColorAt(line, fits[i].bytes ? fits[i].bytes - 1 : 0);
+                pieces.push_back({std::string(kEllipsis), c, {x, 0}, w, out.fontSize});
+                out.lineWidth.push_back(x + w);
+                continue;
+            }
+            // Laid out whole first: a line that fits is measured once, as drawn.
+            float width = wrapper.Emit(line, 0, line.text.size(), pieces);
+            if (!wraps || width <= rectSize.x + kWrapSlack) {
+                out.lineWidth.push_back(width);
+                continue;
+            }
+            pieces.resize(first);
+            out.lineStart.pop_back();
+            size_t from = 0;
+            for (const Break& b : wrapper.Wrap(line, rectSize.x)) {
+                out.lineStart.push_back(pieces.size());
+                out.lineWidth.push_back(wrapper.Emit(line, from, b.end, pieces));
+                from = b.next;
+            }
             out.lineStart.push_back(pieces.size());
-            out.lineWidth.push_back(wrapper.Emit(line, from, b.end, pieces));
-            from = b.next;
+            out.lineWidth.push_back(wrapper.Emit(line, from, line.text.size(), pieces));
         }
-        out.lineStart.push_back(pieces.size());
-        out.lineWidth.push_back(wrapper.Emit(line, from, line.text.size(), pieces));
+    };
+    emit();
+    if (wraps || rectSize.x <= 0 ||
+        std::all_of(out.lineWidth.begin(), out.lineWidth.end(),
+                    [&](float w) { return w <= rectSize.x + kWrapSlack; }))
+        return out;
+
+    // Too wide for its box one line high: the label shrinks, every line alike, then a line
+    // still too wide is cut.
+    for (size_t i = 0; i < lines.size(); ++i) {
+        fits[i] = Fit(lines[i].text, fontSize, rectSize.x, kMinFitScale, metrics,
+                      [&](size_t bytes, float size) {
+                          return LineWrapper(metrics, size).Width(lines[i], 0, bytes);
+                      });
+        out.fontSize = std::min(out.fontSize, fits[i].fontSize);
     }
+    const LineWrapper shrunk(metrics, out.fontSize);
+    for (size_t i = 0; i < lines.size(); ++i)
+        fits[i] = Fit(lines[i].text, out.fontSize, rectSize.x, 1.f, metrics,
+                      [&](size_t bytes, float) { return shrunk.Width(lines[i], 0, bytes); });
+    out.pieces.clear();
+    out.lineStart.clear();
+    out.lineWidth.clear();
+    emit();
     return out;
 }
 
