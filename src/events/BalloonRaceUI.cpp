@@ -197,15 +197,9 @@ void BalloonUserItem::Fields(engine::FieldBinder& b) {
 
 void BalloonUserItem::Show(const std::string& name, const std::string& team,
                            const std::string& logo) {
+    // A long name shrinks to its one-line box as it is drawn, rather than run into the logo
+    // and the lane.
     SetText(nameText, name);
-    if (nameText) {
-        // A long name shrinks to its box rather than run into the logo and the lane.
-        if (nameFont_ <= 0) nameFont_ = nameText->fontSize;
-        nameText->fontSize = nameFont_;
-        const float room = nameText->node().size.x, wide = nameText->PreferredWidth();
-        if (wide > room && room > 0)
-            nameText->fontSize = std::max(kMinNameFont, nameFont_ * room / wide);
-    }
     if (teamText) {
         teamText->node().SetActive(!team.empty());
         teamText->text = team;

@@ -86,7 +86,6 @@ public:
     // The narrow-screen factor of the race screen (1 on 9:16 and wider): the lane itself is
     // scaled with the screen's panel; its reward bubbles, on the pop-up root, take it here.
     float screenScale = 1;
-    static constexpr float kMinNameFont = 15;
     int startLevel = 0, currLevel = 0;
     bool isComplete = false, isOwn = false;
     int64_t completedTime = 0;
@@ -120,7 +119,6 @@ private:
     engine::Node* OpenPreview(int place, bool row);
     void MaybeShowFirstBox();
     float ballonX_ = 0;
-    float nameFont_ = 0;
     bool started_ = false;
 };
 

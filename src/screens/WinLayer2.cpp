@@ -62,9 +62,12 @@ bool WinLayer2::ReportsLevel(int level, bool debugMode) {
 void WinLayer2::Start() {
     const int level = core::GameGlobals::CurrentLevel;
     const engine::Screen& screen = engine::Engine::Current().screen;
+    // The panel with everything on it, the balloons and the streak panel shrink alike on a
+    // screen narrower than 9:16, as other screens' panels do.
+    engine::Node* panel = node().Find("bg");
     if (screen.Aspect() < engine::Screen::kReferenceAspect) {
         fitScale = screen.NarrowScale();
-        for (const engine::NodeRef& n : {m_panel, qiqiuRoot})
+        for (engine::Node* n : {m_panel.Get(), qiqiuRoot.Get(), panel})
             if (n) n->localScale = engine::Vec3::All(fitScale);
         if (m_panel) m_panel->size.x /= fitScale;
     }
@@ -80,13 +83,19 @@ void WinLayer2::Start() {
         SetY(m_guangObj, 130);
         SetY(m_doubleBg, -220);
         SetY(m_continueObj, -373);
+        // Shrunk toward the streak panel's place at the bottom, so the panel stays on it as on
+        // a 9:16 screen rather than leave a band between them.
+        const float bottom = -node().RectSize().y / 2 + kPanelShownY;
+        for (engine::Node* n : {panel, qiqiuRoot.Get()})
+            if (n) n->localPosition.y = bottom * (1 - fitScale);
         ShowStreak();
     } else {
         if (level >= DoubleLevel) SetY(m_guangObj, 80);
         if (m_panel) m_panel->SetActive(false);
     }
     ShowCoins();
-    if (m_guangObj) core::UiTools::PopIn(m_guangObj.Get(), 0.6f, fitScale);
+    // On the panel, which carries the screen's scale.
+    if (m_guangObj) core::UiTools::PopIn(m_guangObj.Get(), 0.6f, 1);
 
     engine::Ref<WinLayer2> self(this);
     if (m_videoButton)
@@ -135,10 +144,10 @@ engine::Routine WinLayer2::CoinCountRoutine() {
     co_await counted;
     co_await engine::Wait{0.6};
     if (core::GameGlobals::CurrentLevel >= DoubleLevel && m_doubleBg) {
-        core::UiTools::PopIn(m_doubleBg.Get(), 0, fitScale);
+        core::UiTools::PopIn(m_doubleBg.Get(), 0, 1);
         co_await engine::Wait{0.6};
     }
-    if (m_continueObj) core::UiTools::PopIn(m_continueObj.Get(), 0, fitScale);
+    if (m_continueObj) core::UiTools::PopIn(m_continueObj.Get(), 0, 1);
     co_await engine::Wait{0.6};
     locked = false;
 }

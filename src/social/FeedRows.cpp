@@ -10,6 +10,7 @@
 #include "engine/FieldBinder.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/Tween.h"
 #include "engine/ui/UiTween.h"
 #include "social/SocialTools.h"
@@ -43,13 +44,13 @@ void ChatItem::InitData(const MyTeam::ChatInfo& chat) {
     if (m_nameText) m_nameText->node().SetActive(!gold);
     if (m_nameText2) m_nameText2->node().SetActive(gold);
     if (m_contentText) {
-        // Long messages take more lines; the line grows with them.
+        // Long messages take more lines, wrapped as they are drawn; the row grows with them.
         const float width = m_contentText->node().size.x > 0 ? m_contentText->node().size.x : 400;
         const int lines =
-            1 + static_cast<int>(m_contentText->PreferredWidth() / std::max(width, 1.f));
-        const float textHeight = lines * m_contentText->fontSize * 1.3f;
+            engine::LineCount(m_contentText->Runs(), m_contentText->fontSize, width);
+        const float textHeight = lines * m_contentText->fontSize * engine::kLineHeight;
         m_contentText->node().size.y = textHeight;
-        node().size.y = textHeight + 110;
+        node().size.y = textHeight + kRowPadding;
     }
 }
 

@@ -25,6 +25,9 @@ namespace social {
 
 class ChatItem : public engine::Component {
 public:
+    // The row's height beyond its message's lines: the name above them and the time below.
+    static constexpr float kRowPadding = 110;
+
     engine::Ref<engine::Text> m_nameText, m_nameText2, m_contentText, m_timeText;
     void Fields(engine::FieldBinder& b) override;
     void InitData(const teams::MyTeam::ChatInfo& chat);

@@ -414,6 +414,10 @@ TEST_P(WindowArtE2E, TheWinScreenShowsArtAndNoPlaceholders) {
     Picture shot(Shot("win"));
     ASSERT_TRUE(shot.Ok());
     EXPECT_GE(shot.DistinctColours(), 200u);
+    // The panel itself once the interstitial has gone.
+    game.Ask("wait 5");
+    ASSERT_TRUE(game.Shot(Shot("win_panel")));
+    game.ExpectNoPlaceholders("win screen");
 }
 
 TEST_P(WindowArtE2E, TheContinueAndLoseScreensShowArtAndNoPlaceholders) {

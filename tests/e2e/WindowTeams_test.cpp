@@ -183,6 +183,41 @@ TEST_P(TeamWindowArtE2E, AFoundedTeamsScreensShowArtAndNoPlaceholders) {
     }
 }
 
+// Names as long as their inputs take, in every one-line box that shows them: the chat
+// header, a chat row, the team info and its member row. Each shrinks or is cut inside its box.
+TEST_P(TeamWindowArtE2E, LongTeamAndPlayerNamesStayInsideTheirBoxes) {
+    const std::string page = kPage;
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    Do("open team/ChangeName");
+    ASSERT_TRUE(WaitFor("ChangeName"));
+    Do("type Canvas/UIRoot/ChangeName/bg/m_nameInput Maximilian Wolfgang Westwood");
+    Look("team_long_name_typed");
+    Do("click Canvas/UIRoot/ChangeName/bg/m_continueBtn");
+    Ask("wait 0.5");
+    Do("type " + page + "/CreatePanel/m_nameInput The Magnificent Midnight Owls");
+    Look("team_long_create");
+    Do("click " + page + "/CreatePanel/m_createBtn");
+    ASSERT_TRUE(WaitFor("Myteam"));
+    Do("type " + page + "/Views/Myteam/bottom/input Who is up for the weekend race? "
+       "We need three more wins before Sunday night");
+    Look("team_long_typing");
+    Do("click " + page + "/Views/Myteam/bottom/SendBtn");
+    Ask("wait 1");
+    Look("team_long_chat");
+    Do("click " + page + "/Views/Myteam/banner/m_infoBtn");
+    ASSERT_TRUE(WaitFor("UserItem"));
+    Look("team_long_info");
+    Do("click Canvas/UIRoot2/TeamInfo/infoBg/m_closeBtn");
+    Ask("wait 0.3");
+    // The rankings list the player and the team by their names.
+    Do("click Canvas/BottomPanel/Tab1");
+    Ask("wait 3");
+    Look("team_long_rank_players");
+    Do("click Canvas/Pages/Content/RankPage/Board/tabs/TeamsBtn");
+    Ask("wait 1");
+    Look("team_long_rank_teams");
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, TeamWindowArtE2E, ::testing::ValuesIn(kSizes),
                          [](const auto& info) { return SizeName(info.param); });
 

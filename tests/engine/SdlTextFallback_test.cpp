@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/SdlTextMetrics.h"
 #include "engine/sdl/TextCache.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 namespace {

@@ -33,6 +33,7 @@ struct UiInputFieldTest : ::testing::Test {
         box->AddComponent<Image>();
         placeholder = box->CreateChild("Placeholder");
         shown = box->CreateChild("Text")->AddComponent<Text>();
+        shown->node().size = {280, 50};
         field = box->AddComponent<InputField>();
         field->textComponent = shown;
         field->placeholder = placeholder;
@@ -123,4 +124,26 @@ TEST_F(UiInputFieldTest, AFieldThatIsNotInteractableTakesNoFocusNorText) {
     events.TextInput("x");
     EXPECT_EQ(field->GetText(), "");
     EXPECT_TRUE(placeholder->ActiveSelf());
+}
+
+TEST_F(UiInputFieldTest, ALongTextShowsItsTailWhileTypedAndItsStartOnceDone) {
+    // 11 units a character at font 20 (the built-in measure): nine fit in 100.
+    shown->node().size = {100, 40};
+    shown->fontSize = 20;
+    Tap({0, 200});
+    events.TextInput("abcdefgh");
+    EXPECT_EQ(shown->text, "abcdefgh") << "it fits";
+    events.TextInput("ijklmnop");
+    EXPECT_EQ(shown->text, "hijklmnop") << "the end being typed stays in view";
+    events.TextInput("\xe5\x85\xb3");  // a full em wide
+    EXPECT_EQ(shown->text, "jklmnop\xe5\x85\xb3");
+    events.KeyInput(EditKey::Backspace);
+    EXPECT_EQ(shown->text, "hijklmnop");
+    EXPECT_EQ(field->GetText(), "abcdefghijklmnop") << "only the view is cut";
+
+    events.KeyInput(EditKey::Submit);
+    EXPECT_EQ(shown->text, "abcdefgh\xE2\x80\xA6") << "not typing: its start";
+    EXPECT_EQ(ends, (std::vector<std::string>{"abcdefghijklmnop"}));
+    Tap({0, 200});
+    EXPECT_EQ(shown->text, "hijklmnop");
 }

@@ -206,6 +206,43 @@ TEST_F(ScreensTest, TheWinScreenCountsTheCoinsUpThenShowsTheOfferAndTheStreakByL
     EXPECT_EQ(errors, 0);
 }
 
+TEST_F(ScreensTest, OnANarrowScreenTheWinPanelShrinksWithItsContentsAndStaysOnTheStreakPanel) {
+    // The panel's bottom edge less the streak panel's top edge, and the scales, once all is in.
+    struct Look {
+        float gap, panelScale, glowScale, continueScale;
+    };
+    auto look = [&](int w, int h) {
+        engine.screen.SetSize(w, h);
+        auto* win = OpenWin(*this, core::GameConfig::Instance().OpenWinLevel);
+        EXPECT_TRUE(win);
+        if (!win) return Look{};
+        EXPECT_TRUE(RunUntil([&] { return !win->locked; }, 8));
+        engine.Run(1);
+        engine::Node* panel = win->node().Find("bg");
+        engine::Node* streak = win->m_panel->Find("content");
+        EXPECT_TRUE(panel && streak);
+        if (!panel || !streak) return Look{};
+        const float bottom = panel->WorldMatrix().Apply({0, -panel->size.y / 2}).y;
+        const float top = streak->WorldMatrix().Apply({0, streak->size.y / 2}).y;
+        Look l{bottom - top, panel->localScale.x, win->m_guangObj->localScale.x,
+               win->m_continueObj->localScale.x};
+        Click(win->m_continueObj.Get());
+        engine.Run(1);
+        return l;
+    };
+    const Look wide = look(720, 1280), narrow = look(1080, 2400);
+    const float s = engine.screen.NarrowScale();
+    ASSERT_LT(s, 0.9f);
+    EXPECT_FLOAT_EQ(wide.panelScale, 1);
+    EXPECT_NEAR(wide.gap, 5, 0.5) << "the panel overlaps the streak panel's rim";
+    EXPECT_FLOAT_EQ(narrow.panelScale, s);
+    EXPECT_NEAR(narrow.gap, wide.gap * s, 0.5) << "no band between them";
+    for (const Look& l : {wide, narrow}) {
+        EXPECT_FLOAT_EQ(l.glowScale, 1) << "the panel carries the screen's scale";
+        EXPECT_FLOAT_EQ(l.continueScale, 1);
+    }
+}
+
 TEST_F(ScreensTest, AWatchedDoubleCoinVideoAddsTheCoinsOnceAndLeavesForTheMapByItself) {
     auto& save = core::SaveManager::Instance();
     const int coinsBefore = save.GetWalletData().coin;

@@ -1,6 +1,9 @@
 #include "social/FeedView.h"
 
+#include <set>
+
 #include "SocialTest.h"
+#include "engine/ui/TextLayout.h"
 #include "core/EventCenter.h"
 #include "core/EventNames.h"
 #include "core/LifeMgr.h"
@@ -45,6 +48,52 @@ struct FeedViewTest : SocialTest {
         return n ? n->GetComponent<MyTeamView>() : nullptr;
     }
 };
+
+TEST_F(FeedViewTest, AChatRowIsAsHighAsTheLinesItsMessageWrapsTo) {
+    // The built-in measure: 15.4 units a character at 28, so 37 fit the message's 580.
+    const std::string a30(30, 'a'), b30(30, 'b'), c37(37, 'c');
+    const struct {
+        const char* what;
+        std::string message;
+        int lines;
+    } cases[] = {
+        {"short", "Hi all", 1},
+        {"just fits", c37, 1},
+        {"one character more", c37 + "c", 2},
+        // 72 characters, under two lines' width, but no two words share a line.
+        {"long words wrap early", a30 + " " + b30 + " " + std::string(10, 'c'), 3},
+        {"line breaks", "a\nb\nc\nd", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* path : {MyTeamView::kChat, MyTeamView::kOwnChat}) {
+            engine::Node* row = Instantiate(path);
+            ASSERT_NE(row, nullptr) << path;
+            auto* item = row->GetComponent<ChatItem>();
+            teams::MyTeam::ChatInfo chat;
+            chat.userName = "Ann";
+            chat.descn = c.message;
+            item->InitData(chat);
+            const engine::Text& content = *item->m_contentText;
+            const float lineHeight = content.fontSize * engine::kLineHeight;
+            EXPECT_NEAR(content.node().size.y, c.lines * lineHeight, 1e-3) << path;
+            EXPECT_NEAR(row->size.y, c.lines * lineHeight + ChatItem::kRowPadding, 1e-3) << path;
+            // Drawn in its box, the message takes just those lines, none cut.
+            auto pieces = engine::LayoutText(content.Runs(), content.fontSize, content.node().size,
+                                             content.alignment);
+            std::set<float> tops;
+            std::string drawn;
+            for (const auto& p : pieces) {
+                tops.insert(p.topLeft.y);
+                drawn += p.text;
+                EXPECT_FLOAT_EQ(p.fontSize, content.fontSize);
+            }
+            EXPECT_EQ(static_cast<int>(tops.size()), c.lines) << path;
+            EXPECT_EQ(drawn.find(engine::kEllipsis), std::string::npos) << path;
+            row->Destroy();
+        }
+    }
+}
 
 TEST_F(FeedViewTest, ThePollRunsEveryTenSecondsWhileTheFeedIsOpenAndStopsWhenItCloses) {
     Team();

@@ -8,7 +8,7 @@
 #include "engine/sdl/PlaceholderArt.h"
 #include "engine/sdl/SpriteTextures.h"
 #include "engine/sdl/TextCache.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -459,13 +459,14 @@ void DrawListRenderer::DrawSliced(const DrawItem& d, const SpriteInfo& info, SDL
 
 void DrawListRenderer::DrawText(const DrawItem& d) {
     if (d.fontSize <= 0 || !text_.Ok()) return;
-    // The font is rendered at the pixel size the label is seen at.
+    // The font is rendered at the pixel size the label is seen at (a label that shrank to
+    // its box at its smaller size).
     float scale = d.world.AxisScale().y * pixelsPerUnit_;
-    int px = static_cast<int>(std::lround(d.fontSize * scale));
-    if (px < 1) return;
-    float unitsPerTexel = d.fontSize / static_cast<float>(px);
     for (const TextPiece& piece : LayoutText(d.runs, d.fontSize, d.size, d.alignment)) {
         if (piece.color.a <= 0) continue;
+        int px = static_cast<int>(std::lround(piece.fontSize * scale));
+        if (px < 1) continue;
+        float unitsPerTexel = piece.fontSize / static_cast<float>(px);
         TextCache::Texture t = text_.Get(piece.text, px);
         if (!t.texture) continue;
         float w = static_cast<float>(t.w) * unitsPerTexel,

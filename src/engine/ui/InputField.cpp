@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EnumField.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -55,10 +56,17 @@ void InputField::Change(std::string next) {
     onValueChanged.Invoke(this, text_);
 }
 
+std::string InputField::Shown(const Text& t) const {
+    const float width = t.node().size.x;
+    if (focused_) return text_.substr(TailThatFits(text_, t.fontSize, width));
+    const LineFit fit = FitLine(text_, t.fontSize, width, TextMetrics::Current(), 1.f);
+    return fit.cut ? text_.substr(0, fit.bytes) + std::string(kEllipsis) : text_;
+}
+
 void InputField::Refresh() {
     if (Text* t = textComponent.Get()) {
         t->richText = false;
-        t->text = text_;
+        t->text = Shown(*t);
     }
     if (Node* p = placeholder.Get()) p->SetActive(text_.empty());
 }
@@ -81,6 +89,7 @@ void InputField::OnEditKey(EditKey key) {
 void InputField::OnFocusChanged(bool focused) {
     if (focused_ == focused) return;
     focused_ = focused;
+    Refresh();
     if (!focused) onEndEdit.Invoke(this, text_);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A one-line text box. A click focuses it (EventSystem::SetFocus); typed text then arrives
 // through the EventSystem, filtered by the content type and cut at the character limit.
-// The text shows in `textComponent` (drawn without rich text, so typed tags stay visible)
-// and `placeholder` is shown while the text is empty. Editing ends, raising onEndEdit, on
+// The text shows in `textComponent` (drawn without rich text, so typed tags stay visible),
+// at its font size and no wider than its box: while typing its tail, so the end being typed
+// stays in view, otherwise its start with an ellipsis. `placeholder` is shown while the text
+// is empty. Editing ends, raising onEndEdit, on
 // Submit or when a press lands anywhere else.
 
 #include <string>
@@ -49,6 +51,8 @@ private:
     // `text` appended to `base` as far as the content type and the limit allow.
     std::string Accept(std::string base, std::string_view text) const;
     void Change(std::string next);
+    // What the box shows of the text.
+    std::string Shown(const Text& t) const;
     void Refresh();
 
     std::string text_;

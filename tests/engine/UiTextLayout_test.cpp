@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ struct HalfEm : TextMetrics {
 const Color kRed{1, 0, 0, 1};
 const Color kWhite = Color::White();
 
-TEST(SdlTextLayout, RunsKeepTheirColoursAndLineBreaksStartNewLines) {
+TEST(UiTextLayout, RunsKeepTheirColoursAndLineBreaksStartNewLines) {
     // "ab" red, then "c" and "de" white on the next line: font 20, so 10 units a byte.
     auto pieces = LayoutText({{"ab", kRed}, {"c\nde", kWhite}}, 20, {200, 100},
                              Alignment::UpperLeft, HalfEm{});
@@ -41,7 +41,7 @@ struct AlignCase {
     Vec2 secondTopLeft;
 };
 
-TEST(SdlTextLayout, TheBlockIsAlignedInTheRectLineByLine) {
+TEST(UiTextLayout, TheBlockIsAlignedInTheRectLineByLine) {
     const float line = 20 * kLineHeight;
     const AlignCase cases[] = {
         {Alignment::UpperLeft, {-100, 50}, {-100, 50 - line}},
@@ -59,7 +59,7 @@ TEST(SdlTextLayout, TheBlockIsAlignedInTheRectLineByLine) {
     }
 }
 
-TEST(SdlTextLayout, EmptyLinesTakeTheirPlaceAndDrawNothing) {
+TEST(UiTextLayout, EmptyLinesTakeTheirPlaceAndDrawNothing) {
     auto pieces =
         LayoutText({{"a\n\nb\n", kWhite}}, 10, {100, 100}, Alignment::UpperLeft, HalfEm{});
     ASSERT_EQ(pieces.size(), 2u);
@@ -87,12 +87,12 @@ std::vector<std::string> LinesOf(const std::vector<TextPiece>& pieces) {
     return lines;
 }
 
-TEST(SdlTextLayout, ALineWiderThanTheRectWrapsAtSpacesThenBetweenCharacters) {
+TEST(UiTextLayout, ALineWiderThanTheRectWrapsAtSpacesThenBetweenCharacters) {
     const std::string han = "\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96\xe7\x95\x8c";  // 4 ideographs
     const WrapCase cases[] = {
         {"fits: as it stands", {{"two words", kWhite}}, 90, {"two words"}},
         {"no width: never wrapped", {{"two words", kWhite}}, 0, {"two words"}},
-        {"a box one line high: never wrapped", {{"two words", kWhite}}, 50, {"two words"}, 40},
+        {"a box one line high: never wrapped", {{"two words", kWhite}}, 90, {"two words"}, 40},
         {"at the last space that fits", {{"the quick brown fox", kWhite}}, 110,
          {"the quick", "brown fox"}},
         {"spaces at the cut go", {{"aaaa    bbbb", kWhite}}, 60, {"aaaa", "bbbb"}},
@@ -121,7 +121,7 @@ TEST(SdlTextLayout, ALineWiderThanTheRectWrapsAtSpacesThenBetweenCharacters) {
     }
 }
 
-TEST(SdlTextLayout, AWrappedLineKeepsItsColoursAndIsAlignedAsABlock) {
+TEST(UiTextLayout, AWrappedLineKeepsItsColoursAndIsAlignedAsABlock) {
     // "aa bb cc" is 80 wide, in a rect 60 wide: "aa bb" (50, red) then "cc" (20, white),
     // each line centred.
     auto pieces = LayoutText({{"aa bb", kRed}, {" cc", kWhite}}, 20, {60, 100},
@@ -145,6 +145,94 @@ TEST(SdlTextLayout, AWrappedLineKeepsItsColoursAndIsAlignedAsABlock) {
     EXPECT_EQ(pieces[2].color, kRed);
     EXPECT_TRUE(Near(Vec3(pieces[0].topLeft), Vec3(-25, -50 + 2 * line)));
     EXPECT_TRUE(Near(Vec3(pieces[2].topLeft), Vec3(5, -50 + line)));
+}
+
+struct FitCase {
+    const char* what;
+    std::string text;
+    float width;     // at font 20, 10 units a byte; the ellipsis is 3 bytes, 18 units at 12
+    float fontSize;  // as drawn
+    std::string shown;
+};
+
+TEST(UiTextLayout, ALineFitsItsWidthByShrinkingThenByACutWithAnEllipsis) {
+    const std::string e(kEllipsis);
+    const std::string han = "\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96";  // 3 ideographs, 9 bytes
+    const FitCase cases[] = {
+        {"fits: as it stands", "abcde", 50, 20, "abcde"},
+        {"a unit over still fits", "abcde", 49.5f, 20, "abcde"},
+        {"no width: as it stands", "abcdefgh", 0, 20, "abcdefgh"},
+        {"shrinks to the width", "abcdefgh", 60, 15, "abcdefgh"},
+        {"down to the floor", "abcdefghij", 60, 12, "abcdefghij"},
+        {"then cut after what leaves room", "abcdefghijkl", 60, 12, "abcdefg" + e},
+        {"spaces before the cut go", "abcd   efghijk", 60, 12, "abcd" + e},
+        // 6 units a byte at 12: 42 units for the ellipsis and what is before it. Never half of
+        // an ideograph's three bytes.
+        {"on a character boundary", "ab" + han + han, 60, 12, "ab" + han.substr(0, 3) + e},
+        {"no room for a character", "abcdefghijkl", 20, 12, e},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LineFit fit = FitLine(c.text, 20, c.width, HalfEm{});
+        EXPECT_FLOAT_EQ(fit.fontSize, c.fontSize);
+        EXPECT_EQ(c.text.substr(0, fit.bytes) + (fit.cut ? e : ""), c.shown);
+
+        // A label in a box one line high is drawn so, within its box.
+        auto pieces = LayoutText({{c.text, kWhite}}, 20, {c.width, 30}, Alignment::MiddleLeft,
+                                 HalfEm{});
+        EXPECT_EQ(LinesOf(pieces), std::vector<std::string>{c.shown});
+        for (const TextPiece& p : pieces) {
+            EXPECT_FLOAT_EQ(p.fontSize, c.fontSize);
+            if (c.width > 0) {
+                EXPECT_LE(p.topLeft.x + p.width, c.width / 2 + 1 + 1e-3);
+            }
+        }
+    }
+}
+
+TEST(UiTextLayout, AShrunkLabelShrinksEveryRunAndLineAlikeAndCutsInTheColourItEndsIn) {
+    // "ab\nabcdefghijkl" in 60 units: the long line takes the floor and is cut, the short one
+    // keeps its place beside it at the same size; the ellipsis is red like "efg".
+    auto pieces = LayoutText({{"ab\nabcd", kWhite}, {"efghijkl", kRed}}, 20, {60, 30},
+                             Alignment::UpperLeft, HalfEm{});
+    const std::string e(kEllipsis);
+    ASSERT_EQ(LinesOf(pieces), (std::vector<std::string>{"ab", "abcdefg" + e}));
+    for (const TextPiece& p : pieces) EXPECT_FLOAT_EQ(p.fontSize, 12) << p.text;
+    EXPECT_EQ(pieces.back().text, e);
+    EXPECT_EQ(pieces.back().color, kRed);
+    EXPECT_FLOAT_EQ(pieces[1].topLeft.y - pieces[2].topLeft.y, 0) << "one line, two runs";
+    EXPECT_FLOAT_EQ(pieces[0].topLeft.y - pieces[1].topLeft.y, 12 * kLineHeight);
+}
+
+TEST(UiTextLayout, TheLineCountIsTheNumberOfLinesDrawnInATallBox) {
+    const struct {
+        std::vector<TextRun> runs;
+        float width;
+        int lines;
+    } cases[] = {
+        {{}, 100, 1},
+        {{{"fits", kWhite}}, 100, 1},
+        {{{"the quick brown fox", kWhite}}, 110, 2},
+        {{{"aa bb", kRed}, {" cc\ndd", kWhite}}, 60, 3},
+        {{{"abcdefghij", kWhite}}, 40, 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LineCount(c.runs, 20, c.width, HalfEm{}), c.lines);
+        auto pieces = LayoutText(c.runs, 20, {c.width, 20 * kLineHeight * c.lines + 1},
+                                 Alignment::UpperLeft, HalfEm{});
+        if (!pieces.empty()) {
+            EXPECT_EQ(static_cast<int>(LinesOf(pieces).size()), c.lines);
+        }
+    }
+}
+
+TEST(UiTextLayout, TheTailThatFitsStartsOnACharacterBoundary) {
+    const std::string han = "\xe4\xbd\xa0\xe5\xa5\xbd";  // 2 ideographs, 30 units each
+    EXPECT_EQ(TailThatFits("abcde", 20, 50, HalfEm{}), 0u);
+    EXPECT_EQ(TailThatFits("abcdefgh", 20, 0, HalfEm{}), 0u) << "no width";
+    EXPECT_EQ(TailThatFits("abcdefgh", 20, 50, HalfEm{}), 3u);
+    EXPECT_EQ(TailThatFits("a" + han, 20, 50, HalfEm{}), 4u) << "the last ideograph";
+    EXPECT_EQ(TailThatFits(han, 20, 10, HalfEm{}), 3u) << "the last character shows anyway";
 }
 
 }  // namespace
