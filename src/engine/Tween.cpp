@@ -39,8 +39,16 @@ bool TweenCore::GoTo(float time) {
         loop = std::max(loops - 1, 0);
         t = 1;
     } else {
-        loop = static_cast<int>(std::floor(p / duration));
-        t = (p - static_cast<float>(loop) * duration) / duration;
+        // Within the first loop (nearly every tween) the quotient is already the progress:
+        // p - 0 * duration is p, so the second division would give the same float.
+        const float q = p / duration;
+        if (q < 1.f) {
+            loop = 0;
+            t = q;
+        } else {
+            loop = static_cast<int>(std::floor(q));
+            t = (p - static_cast<float>(loop) * duration) / duration;
+        }
     }
     // Loops passed over in this step end at their last value.
     while (loopIndex >= 0 && loop > loopIndex) {
