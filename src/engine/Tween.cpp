@@ -3,13 +3,78 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <new>
 #include <numbers>
+#include <utility>
 
 #include "engine/Node.h"
 
 namespace engine {
 
 namespace detail {
+
+namespace {
+
+// Free lists of blocks by size, in steps of kGrain bytes up to kClasses * kGrain; larger
+// blocks, and blocks beyond kKeep of a size, go straight back to the heap.
+class TweenBlocks {
+public:
+    static constexpr std::size_t kGrain = 32, kClasses = 32, kKeep = 4096;
+
+    ~TweenBlocks() {
+        for (Free*& head : heads_) {
+            while (head) ::operator delete(std::exchange(head, head->next));
+        }
+    }
+    void* Take(std::size_t bytes) {
+        const std::size_t c = ClassOf(bytes);
+        if (c >= kClasses) return ::operator new(bytes);
+        if (Free* f = heads_[c]) {
+            heads_[c] = f->next;
+            --counts_[c];
+            return f;
+        }
+        return ::operator new((c + 1) * kGrain);
+    }
+    void Give(void* block, std::size_t bytes) noexcept {
+        const std::size_t c = ClassOf(bytes);
+        if (c >= kClasses || counts_[c] >= kKeep) {
+            ::operator delete(block);
+            return;
+        }
+        heads_[c] = new (block) Free{heads_[c]};
+        ++counts_[c];
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    static std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kGrain; }
+    Free* heads_[kClasses] = {};
+    std::size_t counts_[kClasses] = {};
+};
+
+// A tween released while its thread is shutting down, after the lists are gone, goes to
+// the heap.
+thread_local bool t_blocksGone = false;
+struct TweenBlocksOwner {
+    TweenBlocks blocks;
+    ~TweenBlocksOwner() { t_blocksGone = true; }
+};
+thread_local TweenBlocksOwner t_blocks;
+
+}  // namespace
+
+void* TakeTweenBlock(std::size_t bytes) {
+    return t_blocksGone ? ::operator new(bytes) : t_blocks.blocks.Take(bytes);
+}
+void GiveTweenBlock(void* block, std::size_t bytes) noexcept {
+    if (t_blocksGone)
+        ::operator delete(block);
+    else
+        t_blocks.blocks.Give(block, bytes);
+}
 
 // Frame times are sums of float steps; a tween that is a hair short of its end is done.
 constexpr float kTimeEps = 1e-5f;
@@ -133,7 +198,7 @@ struct SequenceCore final : TweenCore {
         std::function<void()> callback;
         bool fired = false;
     };
-    std::vector<Item> items;
+    std::vector<Item, TweenAllocator<Item>> items;
     float lastStart = 0;
     bool sorted = false;
     // items[0, finished) have all completed, been killed or fired in this loop, so a step
@@ -414,7 +479,7 @@ struct NodeValueTween final : detail::TweenCore {
 
 template <class V>
 Tween NodeTween(Node* n, V (*get)(Node&), void (*set)(Node&, V), V to, float duration) {
-    auto t = std::make_shared<NodeValueTween<V>>();
+    auto t = detail::MakeTween<NodeValueTween<V>>();
     t->node = n;
     t->get = get;
     t->set = set;
@@ -448,7 +513,7 @@ struct MoveByTween final : detail::TweenCore {
 }  // namespace
 
 Tween LocalMoveBy(Node* n, Vec3 by, float d) {
-    auto t = std::make_shared<MoveByTween>();
+    auto t = detail::MakeTween<MoveByTween>();
     t->node = n;
     t->to = by;
     t->duration = d;
@@ -532,7 +597,7 @@ Tween LocalJump(Node* n, Vec3 to, float power, int jumps, float d) {
 
 namespace {
 Tween PathImpl(Node* n, std::vector<Vec3> points, std::vector<float> durations, bool local) {
-    auto t = std::make_shared<detail::PathTween>();
+    auto t = detail::MakeTween<detail::PathTween>();
     t->node = n;
     t->local = local;
     t->points = std::move(points);
@@ -555,7 +620,7 @@ Tween LocalPath(Node* n, std::vector<Vec3> p, std::vector<float> d) {
 }
 
 Tween Interval(float seconds) {
-    auto t = std::make_shared<detail::IntervalTween>();
+    auto t = detail::MakeTween<detail::IntervalTween>();
     t->duration = std::max(seconds, 0.f);
     t->ease = Ease::Linear;
     Manager().Add(t);
@@ -563,7 +628,7 @@ Tween Interval(float seconds) {
 }
 
 Sequence NewSequence(const Object* link) {
-    auto s = std::make_shared<detail::SequenceCore>();
+    auto s = detail::MakeTween<detail::SequenceCore>();
     // A piece's fall, fade and bounce come to about ten steps: room for them up front.
     s->items.reserve(12);
     s->ease = Ease::Linear;

@@ -60,6 +60,37 @@ TEST_F(TweenTest, CompletionRunsOnceAfterTheLastStep) {
     EXPECT_FLOAT_EQ(seen, 2.f);
 }
 
+TEST_F(TweenTest, ATweenMadeAfterOthersWereDroppedStartsFromItsOwnSettings) {
+    // Tween storage is handed out again once a tween is gone; nothing of the old one may
+    // show through in the new one.
+    int oldCalls = 0;
+    for (int i = 0; i < 50; ++i) {
+        tween::LocalMoveX(n, 500, 3.0f)
+            .SetDelay(2.0f)
+            .SetEase(Ease::InBack)
+            .SetLoops(4, LoopType::Yoyo)
+            .OnUpdate([&] { ++oldCalls; })
+            .OnComplete([&] { ++oldCalls; })
+            .Kill();
+    }
+    auto seq = tween::NewSequence();
+    seq.AppendCallback([&] { ++oldCalls; });
+    seq.Kill();
+    Run(0.05);
+    EXPECT_EQ(engine.tweens.ActiveCount(), 0u);
+
+    n->localPosition.x = 20;
+    auto t = tween::LocalMoveX(n, 100, 1.0f);
+    EXPECT_FLOAT_EQ(t.Duration(), 1.0f) << "no delay nor loops carried over";
+    EXPECT_FLOAT_EQ(t.Elapsed(), 0.f);
+    Run(0.5);
+    EXPECT_NEAR(n->localPosition.x, 20 + 80 * 0.75f, 0.5f) << "the default ease, no delay";
+    Run(0.6);
+    EXPECT_FLOAT_EQ(n->localPosition.x, 100);
+    EXPECT_TRUE(t.IsComplete());
+    EXPECT_EQ(oldCalls, 0);
+}
+
 TEST_F(TweenTest, TweensOfADestroyedNodeAreKilledWithoutTheirCallbacks) {
     int done = 0;
     tween::Scale(n, 2.f, 0.2f).OnComplete([&] { ++done; });
