@@ -209,8 +209,11 @@ struct SequenceCore final : TweenCore {
     bool EasesItself() const override { return true; }
 
     void Begin() override {
-        std::stable_sort(items.begin(), items.end(),
-                         [](const Item& a, const Item& b) { return a.at < b.at; });
+        // Appended steps come in time order already; the sort (and its scratch buffer) is
+        // only needed after an insert or a prepended interval.
+        auto earlier = [](const Item& a, const Item& b) { return a.at < b.at; };
+        if (!std::is_sorted(items.begin(), items.end(), earlier))
+            std::stable_sort(items.begin(), items.end(), earlier);
         finished = 0;
         finishedUntil = 0;
     }

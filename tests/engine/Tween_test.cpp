@@ -116,6 +116,31 @@ TEST_F(TweenTest, SequenceWaitsThenChainsScalesLikeThePopIn) {
     EXPECT_TRUE(seq.IsComplete());
 }
 
+TEST_F(TweenTest, StepsInsertedOutOfOrderPlayByTheirTimeAndTiesByTheirOrder) {
+    std::vector<std::string> log;
+    auto note = [&](const char* what) {
+        return [&log, what] { log.push_back(what); };
+    };
+    auto seq = tween::NewSequence();
+    seq.Append(tween::Interval(0.3f))
+        .AppendCallback(note("c"))
+        .InsertCallback(0.1f, note("a"))
+        .InsertCallback(0.1f, note("b"));
+    Run(0.15);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"})) << "the inserted steps are due first";
+    Run(0.2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+
+    // Shifted later as a whole, then given an earlier step: still by time.
+    log.clear();
+    auto late = tween::NewSequence();
+    late.AppendCallback(note("y")).PrependInterval(0.2f).InsertCallback(0.05f, note("x"));
+    Run(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"x"}));
+    Run(0.2);
+    EXPECT_EQ(log, (std::vector<std::string>{"x", "y"}));
+}
+
 TEST_F(TweenTest, JoinedTweensRunTogetherAndCallbacksFireInPlace) {
     Node* m = n->CreateChild("m");
     std::vector<std::string> log;
