@@ -34,7 +34,12 @@ public:
             --counts_[c];
             return f;
         }
-        return ::operator new((c + 1) * kGrain);
+        return ::operator new(RoundUp(bytes));
+    }
+    // The size of the block a request of `bytes` gets: its class's full size when listed.
+    static std::size_t RoundUp(std::size_t bytes) {
+        const std::size_t c = ClassOf(bytes);
+        return c < kClasses ? (c + 1) * kGrain : bytes;
     }
     void Give(void* block, std::size_t bytes) noexcept {
         const std::size_t c = ClassOf(bytes);
@@ -66,11 +71,29 @@ thread_local TweenBlocksOwner t_blocks;
 
 }  // namespace
 
+// Under the address sanitizer every block comes from the heap, so a tween used after it was
+// released is caught rather than handed out again.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReuseBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kReuseBlocks = false;
+#else
+constexpr bool kReuseBlocks = true;
+#endif
+#else
+constexpr bool kReuseBlocks = true;
+#endif
+
 void* TakeTweenBlock(std::size_t bytes) {
-    return t_blocksGone ? ::operator new(bytes) : t_blocks.blocks.Take(bytes);
+    if (!kReuseBlocks) return ::operator new(bytes);
+    // A block taken once this thread's lists are gone may be given back on another thread's:
+    // it has its size class's full size, as every listed block does.
+    return t_blocksGone ? ::operator new(TweenBlocks::RoundUp(bytes))
+                        : t_blocks.blocks.Take(bytes);
 }
 void GiveTweenBlock(void* block, std::size_t bytes) noexcept {
-    if (t_blocksGone)
+    if (!kReuseBlocks || t_blocksGone)
         ::operator delete(block);
     else
         t_blocks.blocks.Give(block, bytes);
