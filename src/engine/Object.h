@@ -12,8 +12,15 @@ namespace engine {
 
 class Object {
 public:
-    Object() : life_(std::make_shared<Object*>(this)) {}
-    virtual ~Object() { *life_ = nullptr; }
+    // What a handle shares with its object: where it is (null once destroyed) and whether it
+    // is dying, so that a handle answers "alive?" without reaching into the object itself.
+    struct Life {
+        Object* object;
+        bool dying = false;
+    };
+
+    Object() : life_(std::make_shared<Life>(Life{this})) {}
+    virtual ~Object() { life_->object = nullptr; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -21,13 +28,16 @@ public:
     // the frame. Callbacks owned by a dying object no longer run.
     bool IsDying() const { return dying_; }
 
-    const std::shared_ptr<Object*>& LifeToken() const { return life_; }
+    const std::shared_ptr<Life>& LifeToken() const { return life_; }
 
 protected:
-    void MarkDying() { dying_ = true; }
+    void MarkDying() {
+        dying_ = true;
+        life_->dying = true;
+    }
 
 private:
-    std::shared_ptr<Object*> life_;
+    std::shared_ptr<Life> life_;
     bool dying_ = false;
 };
 
@@ -44,22 +54,19 @@ public:
         requires std::is_base_of_v<T, U>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const { return life_ && *life_ ? static_cast<T*>(*life_) : nullptr; }
+    T* Get() const { return life_ && life_->object ? static_cast<T*>(life_->object) : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     // Present and not about to be destroyed.
-    bool Alive() const {
-        T* p = Get();
-        return p && !static_cast<const Object*>(p)->IsDying();
-    }
+    bool Alive() const { return life_ && life_->object && !life_->dying; }
     void Reset() { life_.reset(); }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
 private:
-    std::shared_ptr<Object*> life_;
+    std::shared_ptr<Object::Life> life_;
 };
 
 // Same as Ref, for callers that only need "is the owner still there".

@@ -3,13 +3,101 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <new>
 #include <numbers>
+#include <utility>
 
 #include "engine/Node.h"
 
 namespace engine {
 
 namespace detail {
+
+namespace {
+
+// Free lists of blocks by size, in steps of kGrain bytes up to kClasses * kGrain; larger
+// blocks, and blocks beyond kKeep of a size, go straight back to the heap.
+class TweenBlocks {
+public:
+    static constexpr std::size_t kGrain = 32, kClasses = 32, kKeep = 4096;
+
+    ~TweenBlocks() {
+        for (Free*& head : heads_) {
+            while (head) ::operator delete(std::exchange(head, head->next));
+        }
+    }
+    void* Take(std::size_t bytes) {
+        const std::size_t c = ClassOf(bytes);
+        if (c >= kClasses) return ::operator new(bytes);
+        if (Free* f = heads_[c]) {
+            heads_[c] = f->next;
+            --counts_[c];
+            return f;
+        }
+        return ::operator new(RoundUp(bytes));
+    }
+    // The size of the block a request of `bytes` gets: its class's full size when listed.
+    static std::size_t RoundUp(std::size_t bytes) {
+        const std::size_t c = ClassOf(bytes);
+        return c < kClasses ? (c + 1) * kGrain : bytes;
+    }
+    void Give(void* block, std::size_t bytes) noexcept {
+        const std::size_t c = ClassOf(bytes);
+        if (c >= kClasses || counts_[c] >= kKeep) {
+            ::operator delete(block);
+            return;
+        }
+        heads_[c] = new (block) Free{heads_[c]};
+        ++counts_[c];
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    static std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kGrain; }
+    Free* heads_[kClasses] = {};
+    std::size_t counts_[kClasses] = {};
+};
+
+// A tween released while its thread is shutting down, after the lists are gone, goes to
+// the heap.
+thread_local bool t_blocksGone = false;
+struct TweenBlocksOwner {
+    TweenBlocks blocks;
+    ~TweenBlocksOwner() { t_blocksGone = true; }
+};
+thread_local TweenBlocksOwner t_blocks;
+
+}  // namespace
+
+// Under the address sanitizer every block comes from the heap, so a tween used after it was
+// released is caught rather than handed out again.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kReuseBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kReuseBlocks = false;
+#else
+constexpr bool kReuseBlocks = true;
+#endif
+#else
+constexpr bool kReuseBlocks = true;
+#endif
+
+void* TakeTweenBlock(std::size_t bytes) {
+    if (!kReuseBlocks) return ::operator new(bytes);
+    // A block taken once this thread's lists are gone may be given back on another thread's:
+    // it has its size class's full size, as every listed block does.
+    return t_blocksGone ? ::operator new(TweenBlocks::RoundUp(bytes))
+                        : t_blocks.blocks.Take(bytes);
+}
+void GiveTweenBlock(void* block, std::size_t bytes) noexcept {
+    if (!kReuseBlocks || t_blocksGone)
+        ::operator delete(block);
+    else
+        t_blocks.blocks.Give(block, bytes);
+}
 
 // Frame times are sums of float steps; a tween that is a hair short of its end is done.
 constexpr float kTimeEps = 1e-5f;
@@ -39,8 +127,16 @@ bool TweenCore::GoTo(float time) {
         loop = std::max(loops - 1, 0);
         t = 1;
     } else {
-        loop = static_cast<int>(std::floor(p / duration));
-        t = (p - static_cast<float>(loop) * duration) / duration;
+        // Within the first loop (nearly every tween) the quotient is already the progress:
+        // p - 0 * duration is p, so the second division would give the same float.
+        const float q = p / duration;
+        if (q < 1.f) {
+            loop = 0;
+            t = q;
+        } else {
+            loop = static_cast<int>(std::floor(q));
+            t = (p - static_cast<float>(loop) * duration) / duration;
+        }
     }
     // Loops passed over in this step end at their last value.
     while (loopIndex >= 0 && loop > loopIndex) {
@@ -125,7 +221,7 @@ struct SequenceCore final : TweenCore {
         std::function<void()> callback;
         bool fired = false;
     };
-    std::vector<Item> items;
+    std::vector<Item, TweenAllocator<Item>> items;
     float lastStart = 0;
     bool sorted = false;
     // items[0, finished) have all completed, been killed or fired in this loop, so a step
@@ -136,8 +232,11 @@ struct SequenceCore final : TweenCore {
     bool EasesItself() const override { return true; }
 
     void Begin() override {
-        std::stable_sort(items.begin(), items.end(),
-                         [](const Item& a, const Item& b) { return a.at < b.at; });
+        // Appended steps come in time order already; the sort (and its scratch buffer) is
+        // only needed after an insert or a prepended interval.
+        auto earlier = [](const Item& a, const Item& b) { return a.at < b.at; };
+        if (!std::is_sorted(items.begin(), items.end(), earlier))
+            std::stable_sort(items.begin(), items.end(), earlier);
         finished = 0;
         finishedUntil = 0;
     }
@@ -406,7 +505,7 @@ struct NodeValueTween final : detail::TweenCore {
 
 template <class V>
 Tween NodeTween(Node* n, V (*get)(Node&), void (*set)(Node&, V), V to, float duration) {
-    auto t = std::make_shared<NodeValueTween<V>>();
+    auto t = detail::MakeTween<NodeValueTween<V>>();
     t->node = n;
     t->get = get;
     t->set = set;
@@ -440,7 +539,7 @@ struct MoveByTween final : detail::TweenCore {
 }  // namespace
 
 Tween LocalMoveBy(Node* n, Vec3 by, float d) {
-    auto t = std::make_shared<MoveByTween>();
+    auto t = detail::MakeTween<MoveByTween>();
     t->node = n;
     t->to = by;
     t->duration = d;
@@ -524,7 +623,7 @@ Tween LocalJump(Node* n, Vec3 to, float power, int jumps, float d) {
 
 namespace {
 Tween PathImpl(Node* n, std::vector<Vec3> points, std::vector<float> durations, bool local) {
-    auto t = std::make_shared<detail::PathTween>();
+    auto t = detail::MakeTween<detail::PathTween>();
     t->node = n;
     t->local = local;
     t->points = std::move(points);
@@ -547,7 +646,7 @@ Tween LocalPath(Node* n, std::vector<Vec3> p, std::vector<float> d) {
 }
 
 Tween Interval(float seconds) {
-    auto t = std::make_shared<detail::IntervalTween>();
+    auto t = detail::MakeTween<detail::IntervalTween>();
     t->duration = std::max(seconds, 0.f);
     t->ease = Ease::Linear;
     Manager().Add(t);
@@ -555,7 +654,7 @@ Tween Interval(float seconds) {
 }
 
 Sequence NewSequence(const Object* link) {
-    auto s = std::make_shared<detail::SequenceCore>();
+    auto s = detail::MakeTween<detail::SequenceCore>();
     // A piece's fall, fade and bounce come to about ten steps: room for them up front.
     s->items.reserve(12);
     s->ease = Ease::Linear;

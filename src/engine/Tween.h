@@ -12,6 +12,7 @@
 // has a target (the node or component it moves); a tween whose target is destroyed is
 // killed without running its callbacks. A sequence dies with the owner it is linked to.
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -74,6 +75,31 @@ protected:
     // Raw (uneased) progress; sequences use it, value tweens ease it.
     virtual bool EasesItself() const { return false; }
 };
+
+// Tweens are made and dropped by the hundred on a busy board, most of a few sizes: their
+// blocks go back to a per-thread free list by size and are handed out again from there.
+void* TakeTweenBlock(std::size_t bytes);
+void GiveTweenBlock(void* block, std::size_t bytes) noexcept;
+
+template <class T>
+struct TweenAllocator {
+    using value_type = T;
+    TweenAllocator() = default;
+    template <class U>
+    TweenAllocator(const TweenAllocator<U>&) noexcept {}  // NOLINT: rebinding is implicit
+    T* allocate(std::size_t n) { return static_cast<T*>(TakeTweenBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { GiveTweenBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const TweenAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+template <class T>
+std::shared_ptr<T> MakeTween() {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    return std::allocate_shared<T>(TweenAllocator<T>{});
+}
 
 }  // namespace detail
 

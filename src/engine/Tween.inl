@@ -30,7 +30,7 @@ namespace tween {
 template <class V>
 Tween To(const Object* target, std::function<V()> get, std::function<void(V)> set, V to,
          float duration) {
-    auto t = std::make_shared<detail::ValueTween<V>>();
+    auto t = detail::MakeTween<detail::ValueTween<V>>();
     t->get = std::move(get);
     t->set = std::move(set);
     t->to = to;

@@ -46,11 +46,12 @@ int CountRun(GameControl& gc, int x, int y, int dx, int dy, bool mark, bool comb
 }  // namespace
 
 bool IsFreePieceOfColor(const GameControl& gc, int x, int y, int colour, int centreKind) {
-    if (!gc.OnBoard(x, y) || !Uncovered(gc, x, y)) return false;
+    // Cheapest refusals first: most neighbours of a run are of another colour.
+    if (centreKind != ElementKind::nomal || !gc.OnBoard(x, y)) return false;
     const Element* p = gc.Element_Arr[x][y].Get();
-    if (!p || p->m_kind != ElementKind::nomal) return false;
+    if (!p || p->m_type != colour || p->m_kind != ElementKind::nomal) return false;
     if (p->m_falling || p->m_coloring || p->m_jumping) return false;
-    return p->m_type == colour && centreKind == ElementKind::nomal;
+    return Uncovered(gc, x, y);
 }
 
 int CountRunX(GameControl& gc, int x, int y, bool mark, bool combine) {

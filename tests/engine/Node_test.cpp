@@ -84,6 +84,29 @@ TEST_F(NodeTest, DeactivatingAParentDisablesTheWholeSubtree) {
     EXPECT_EQ(log.back(), "c.OnDisable");
 }
 
+TEST_F(NodeTest, HandlesToADyingTreeReadDyingAtOnceAndEmptyAfterTheFrame) {
+    Node* top = scene().CreateNode("Top");
+    Node* child = top->CreateChild("Child");
+    auto* probe = child->AddComponent<Probe>(&log, "c");
+    const NodeRef topRef(top), childRef(child);
+    const Ref<Probe> probeRef(probe);
+    const ObjectRef asObject(probe);
+    for (const ObjectRef& r : {ObjectRef(topRef), ObjectRef(childRef), asObject})
+        EXPECT_TRUE(r.Alive());
+    top->Destroy();
+    // The node itself, its children and their components: all dying, all still reachable.
+    EXPECT_TRUE(child->IsDying());
+    for (const ObjectRef& r : {ObjectRef(topRef), ObjectRef(childRef), asObject}) {
+        EXPECT_TRUE(r);
+        EXPECT_FALSE(r.Alive());
+    }
+    EXPECT_FALSE(probeRef.Alive());
+    engine.Frame(0.016f);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(probeRef);
+    EXPECT_FALSE(asObject.Alive());
+}
+
 TEST_F(NodeTest, DestructionIsDeferredToTheEndOfTheFrame) {
     Node* n = scene().CreateNode("A");
     n->AddComponent<Probe>(&log, "a");

@@ -60,6 +60,37 @@ TEST_F(TweenTest, CompletionRunsOnceAfterTheLastStep) {
     EXPECT_FLOAT_EQ(seen, 2.f);
 }
 
+TEST_F(TweenTest, ATweenMadeAfterOthersWereDroppedStartsFromItsOwnSettings) {
+    // Tween storage is handed out again once a tween is gone; nothing of the old one may
+    // show through in the new one.
+    int oldCalls = 0;
+    for (int i = 0; i < 50; ++i) {
+        tween::LocalMoveX(n, 500, 3.0f)
+            .SetDelay(2.0f)
+            .SetEase(Ease::InBack)
+            .SetLoops(4, LoopType::Yoyo)
+            .OnUpdate([&] { ++oldCalls; })
+            .OnComplete([&] { ++oldCalls; })
+            .Kill();
+    }
+    auto seq = tween::NewSequence();
+    seq.AppendCallback([&] { ++oldCalls; });
+    seq.Kill();
+    Run(0.05);
+    EXPECT_EQ(engine.tweens.ActiveCount(), 0u);
+
+    n->localPosition.x = 20;
+    auto t = tween::LocalMoveX(n, 100, 1.0f);
+    EXPECT_FLOAT_EQ(t.Duration(), 1.0f) << "no delay nor loops carried over";
+    EXPECT_FLOAT_EQ(t.Elapsed(), 0.f);
+    Run(0.5);
+    EXPECT_NEAR(n->localPosition.x, 20 + 80 * 0.75f, 0.5f) << "the default ease, no delay";
+    Run(0.6);
+    EXPECT_FLOAT_EQ(n->localPosition.x, 100);
+    EXPECT_TRUE(t.IsComplete());
+    EXPECT_EQ(oldCalls, 0);
+}
+
 TEST_F(TweenTest, TweensOfADestroyedNodeAreKilledWithoutTheirCallbacks) {
     int done = 0;
     tween::Scale(n, 2.f, 0.2f).OnComplete([&] { ++done; });
@@ -83,6 +114,31 @@ TEST_F(TweenTest, SequenceWaitsThenChainsScalesLikeThePopIn) {
     Run(0.1);
     EXPECT_NEAR(n->localScale.x, 0.8f, 1e-4);
     EXPECT_TRUE(seq.IsComplete());
+}
+
+TEST_F(TweenTest, StepsInsertedOutOfOrderPlayByTheirTimeAndTiesByTheirOrder) {
+    std::vector<std::string> log;
+    auto note = [&](const char* what) {
+        return [&log, what] { log.push_back(what); };
+    };
+    auto seq = tween::NewSequence();
+    seq.Append(tween::Interval(0.3f))
+        .AppendCallback(note("c"))
+        .InsertCallback(0.1f, note("a"))
+        .InsertCallback(0.1f, note("b"));
+    Run(0.15);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"})) << "the inserted steps are due first";
+    Run(0.2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+
+    // Shifted later as a whole, then given an earlier step: still by time.
+    log.clear();
+    auto late = tween::NewSequence();
+    late.AppendCallback(note("y")).PrependInterval(0.2f).InsertCallback(0.05f, note("x"));
+    Run(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"x"}));
+    Run(0.2);
+    EXPECT_EQ(log, (std::vector<std::string>{"x", "y"}));
 }
 
 TEST_F(TweenTest, JoinedTweensRunTogetherAndCallbacksFireInPlace) {
