@@ -15,6 +15,15 @@
 #include "core/Singleton.h"
 #include "engine/Engine.h"
 
+#ifdef MATCH3_WITH_XVFB
+// The prefix that runs the game in a window on a virtual display `screen` ("720x1280x24") of
+// its own (tests/e2e/with-xvfb), with no sound device, killed after `seconds`.
+inline std::string UnderXvfb(const std::string& screen, int seconds = 300) {
+    return "SDL_AUDIODRIVER=dummy timeout " + std::to_string(seconds) + " sh '" +
+           std::string(MATCH3_WITH_XVFB) + "' " + screen + " ";
+}
+#endif
+
 struct HeadlessRun {
     int exitCode = -1;
     std::vector<nlohmann::json> answers;

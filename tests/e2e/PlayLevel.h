@@ -24,7 +24,7 @@ namespace e2e {
 // answered by one JSON line before the next is sent.
 class Conversation {
 public:
-    // `prefix` runs the program under another command (xvfb-run for the window build).
+    // `prefix` runs the program under another command (tests/e2e/with-xvfb for the window build).
     explicit Conversation(const std::string& args, const std::string& prefix = "") {
         // A program that died must fail the test, not kill it with a broken pipe.
         std::signal(SIGPIPE, SIG_IGN);

@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool HaveXvfb() {
-    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+    return std::system("command -v Xvfb > /dev/null 2>&1") == 0;
 }
 
 struct Size {
@@ -85,8 +85,7 @@ public:
         : size_(size),
           game_("--window " + SizeName(size) + " --data-dir '" + dataDir.string() +
                     "' --seed 3 --script - " + args,
-                "SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s '-screen 0 " + SizeName(size) +
-                    "x24' ") {}
+                UnderXvfb(SizeName(size) + "x24")) {}
 
     nlohmann::json Ask(const std::string& step) { return game_.Ask(step); }
     bool Shot(const fs::path& file) { return Ask("screenshot " + file.string()) == kOk; }
@@ -197,7 +196,7 @@ void ExpectGoalDigitsContrast(const Picture& shot) {
 class WindowArtE2E : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override {
-        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+        if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
         shots_.emplace("match3-shots");
     }
     void TearDown() override {

@@ -14,13 +14,13 @@ using namespace e2e;
 namespace fs = std::filesystem;
 
 TEST(WindowEditorE2E, TheEditorDrawsEveryLayerWithArt) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+    if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
     const auto dir = FreshDataDir();
     const char* keep = std::getenv("MATCH3_KEEP_SHOTS");
     const fs::path shots = keep ? fs::path(keep) : dir.path;
     fs::create_directories(shots);
     Conversation game("--window 720x1280 --data-dir '" + dir.string() + "' --editor --script -",
-                      "SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s '-screen 0 720x1280x24' ");
+                      UnderXvfb("720x1280x24"));
     const nlohmann::json ok = {{"ok", true}};
     ASSERT_EQ(game.Ask("wait 0.3"), ok);
     auto step = [&](const std::string& s) {

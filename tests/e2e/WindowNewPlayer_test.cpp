@@ -52,8 +52,8 @@ fs::path ShortLevels(const fs::path& dir, int reds) {
 class WindowNewPlayerE2E : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override {
-        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
-            GTEST_SKIP() << "xvfb-run is not installed";
+        if (std::system("command -v Xvfb > /dev/null 2>&1") != 0)
+            GTEST_SKIP() << "Xvfb is not installed";
         const char* keep = std::getenv("MATCH3_KEEP_SHOTS");
         shots = keep ? fs::path(keep) : root.path;
         fs::create_directories(shots);
@@ -65,7 +65,7 @@ protected:
             data, root / ("window" + std::to_string(++launches) + ".log"),
             "--window " + SizeName(s) + " --seed 3 --resources '" + resources.string() + "' " +
                 args,
-            "SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s '-screen 0 " + SizeName(s) + "x24' ");
+            UnderXvfb(SizeName(s) + "x24"));
     }
 
     // A screenshot of what the player sees now, with nothing drawn in place of art.

@@ -31,7 +31,7 @@ std::string SizeName(Size s) {
 }
 
 bool HaveXvfb() {
-    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+    return std::system("command -v Xvfb > /dev/null 2>&1") == 0;
 }
 
 // A player at the team page's level with coins to found a team.
@@ -52,13 +52,12 @@ constexpr const char* kPage = "Canvas/Pages/Content/TeamPage/TeamPage";
 class TeamWindowArtE2E : public ::testing::TestWithParam<Size> {
 protected:
     void SetUp() override {
-        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+        if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
         shots_.emplace("match3-team-shots");
         data_.emplace(TeamPlayerDir());
         game_.emplace("--window " + SizeName(GetParam()) + " --data-dir '" + data_->path.string() +
                           "' --seed 3 --script -",
-                      "SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s '-screen 0 " +
-                          SizeName(GetParam()) + "x24' ");
+                      UnderXvfb(SizeName(GetParam()) + "x24"));
     }
     void TearDown() override {
         game_.reset();

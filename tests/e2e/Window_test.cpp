@@ -29,7 +29,7 @@ Command Shell(const std::string& cmd) {
 }
 
 TEST(WindowE2E, TheStartSceneAndTheMapAreDrawnInTheWindow) {
-    if (Shell("command -v xvfb-run").exitCode != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (Shell("command -v Xvfb").exitCode != 0) GTEST_SKIP() << "Xvfb is not installed";
     auto dir = ReturningPlayerDir();
     std::ofstream(dir / "script.txt") << "wait 1\n"
                                          "screenshot "
@@ -43,15 +43,14 @@ TEST(WindowE2E, TheStartSceneAndTheMapAreDrawnInTheWindow) {
                                          "quit\n";
     // 360 x 640: half the reference screen, so a canvas unit is half a pixel. The server must
     // not reset when SDL's probe connection closes, or SDL may find it mid-reset.
-    std::string cmd =
-        "SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 800x1000x24 -noreset' " +
-        std::string(MATCH3_BINARY) + " --window 360x640 --data-dir '" + dir.string() +
-        "' --script '" + (dir / "script.txt").string() + "'";
+    std::string cmd = UnderXvfb("800x1000x24", 120) + std::string(MATCH3_BINARY) +
+                      " --window 360x640 --data-dir '" + dir.string() + "' --script '" +
+                      (dir / "script.txt").string() + "'";
     Command run;
-    // Parallel test runs can race for a display number; xvfb-run then fails to start.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // A server that does not come up on a loaded machine is tried once more.
+    for (int attempt = 0; attempt < 2; ++attempt) {
         run = Shell(cmd);
-        if (run.output.find("Xvfb failed to start") == std::string::npos) break;
+        if (run.output.find("Xvfb did not start") == std::string::npos) break;
     }
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("\"scene\":\"MainScene\""), std::string::npos) << run.output;
