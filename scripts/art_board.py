@@ -49,7 +49,8 @@ def crate(colours, index):
     light, body, dark = colours
     p = [f'<rect x="7" y="7" width="66" height="66" rx="10" fill="url(#c)" {st(dark)}/>',
          f'<rect x="15" y="15" width="50" height="50" rx="5" fill="{body}" fill-opacity="0.55" '
-         f'{st(dark, 2.5)}/>']
+         f'{st(dark, 2.5)}/>',
+         f'<path d="M16,32 L64,32 M16,48 L64,48" {st(dark, 2)} stroke-opacity="0.6"/>']
     if index >= 1:
         p.append(f'<path d="M18,18 L62,62 M62,18 L18,62" {st(dark, 7)}/>'
                  f'<path d="M18,18 L62,62 M62,18 L18,62" stroke="{light}" stroke-width="3" '
@@ -647,6 +648,58 @@ def rulers():
     A.put("element/steel_ruler_mark", ruler_mark(16, 45, "#1E88E5", "#0D3C78"))
 
 
+# ---- the macaroon's track and the roof over a cell ------------------------------------------
+
+def track(part):
+    """A cell of the macaroon's track: a pink path with a cream groove; the head ends it in a
+    ring, the corner rounds it."""
+    light, body, dark = ("#FCE4EC", "#F8BBD0", "#AD1457")
+    art = f'<rect x="2" y="2" width="76" height="76" rx="{22 if part == "corner" else 8}" fill="url(#t)" {st(dark, 3)}/>'
+    if part == "head":
+        art += f'<circle cx="40" cy="40" r="18" fill="#FFF8E1" {st(dark, 3)}/>'
+    else:
+        art += "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#FFFFFF" fill-opacity="0.7"/>'
+                       for x, y in ((20, 20), (60, 20), (20, 60), (60, 60), (40, 40)))
+    return A.svg(80, 80, art + A.gloss(22, 12, 10, 3, 0.45, -10), A.linear("t", light, body))
+
+
+def track_arrow():
+    return A.svg(24, 24, f'<path d="{A.rounded_polygon([(12, 3), (21, 19), (3, 19)], 3)}" fill="#EC407A" '
+                         f'{st("#880E4F", 2)}/>')
+
+
+def roof_tile():
+    light, body, dark = ("#BCAAA4", "#8D6E63", "#4E342E")
+    rows = "".join(f'<path d="M4,{y} Q14,{y + 8} 24,{y} Q34,{y + 8} 44,{y} Q54,{y + 8} 64,{y} Q70,{y + 6} 76,{y}" '
+                   f'fill="none" {st(dark, 2.5)}/>' for y in (20, 40, 60))
+    return A.svg(80, 80, f'<rect x="2" y="2" width="76" height="76" rx="6" fill="url(#r)" {st(dark, 3)}/>'
+                 + rows + A.gloss(20, 10, 10, 3, 0.4, -5), A.linear("r", light, body))
+
+
+def roof_beam(w, h, level):
+    light, body, dark = ("#D7A86E", "#A1703F", "#5D3A1A") if level else ("#BCAAA4", "#8D6E63", "#4E342E")
+    vertical = h > w
+    return A.svg(w, h, f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{min(w, h) / 2 - 1:.1f}" '
+                       f'fill="url(#b)" {st(dark, 2)}/>', A.linear("b", light, body, "1" if vertical else "0",
+                                                                     "0" if vertical else "1"))
+
+
+def roofs():
+    A.put("element/roof", roof_tile())
+    for lv in (0, 1):
+        A.put(f"element/roof_left{lv}", roof_beam(12, 80, lv))
+        A.put(f"element/roof_right{lv}", roof_beam(12, 80, lv))
+    A.put("element/roof_mid0", roof_beam(40, 12, 0))
+    A.put("element/roof_shadow1", A.svg(80, 8, '<rect x="0" y="0" width="80" height="8" rx="4" fill="#263238" '
+                                               'fill-opacity="0.3"/>'))
+    for k in (2, 3):
+        A.put(f"element/roof_shadow{k}", A.svg(40, 8, '<rect x="0" y="0" width="40" height="8" rx="4" '
+                                                      'fill="#263238" fill-opacity="0.3"/>'))
+    for part in ("head", "body", "corner"):
+        A.put(f"element/macaroon_track_{part}", track(part))
+    A.put("element/macaroon_arrow", track_arrow())
+
+
 # ---- everything ------------------------------------------------------------------------------
 
 def draw(art):
@@ -714,6 +767,7 @@ def draw(art):
     for lv in (1, 2):
         put(f"element/Lfloor{lv}", wood_floor(lv))
     rulers()
+    roofs()
     cells()
     effects()
 
