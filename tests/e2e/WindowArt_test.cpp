@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -389,6 +390,45 @@ TEST_P(WindowArtE2E, ALevelOfBigObstaclesAndMissilesShowsTheirArt) {
     Picture shot(Shot("big_obstacles"));
     ASSERT_TRUE(shot.Ok());
     ExpectGoalDigitsContrast(shot);
+}
+
+// Levels of the board's small obstacles at their start: vases, bears, shells, crates, cages.
+// A stand-in rule paints one flat shape, so an obstacle's cell holding few colours means its
+// drawing is missing.
+TEST_P(WindowArtE2E, LevelsOfSmallObstaclesShowTheirDrawings) {
+    struct Case {
+        int level;
+        const char* list;  // the file's list the first obstacle is read from
+    };
+    for (const Case& c : {Case{21, "objBoxes"}, Case{23, "objBoxes"}, Case{26, "objBoxes"},
+                          Case{62, "objObstacles"}, Case{73, "objCage"}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        std::ifstream in(fs::path(MATCH3_RESOURCES_DIR) /
+                         ("maps/map" + std::to_string(c.level) + ".json"));
+        const nlohmann::json first = nlohmann::json::parse(in)[c.list].at(0);
+        const ScratchDir dir = FreshDataDir();
+        WindowGame game(GetParam(), dir,
+                        "--level " + std::to_string(c.level) + " --resources '" +
+                            NoTutorial(dir).string() + "'");
+        game.Ask("wait 3");
+        const std::string name = "obstacles_" + std::to_string(c.level);
+        ASSERT_TRUE(game.Shot(Shot(name)));
+        game.ExpectNoPlaceholders(name);
+        auto centre = game.CellPixel(first["x"].get<int>(), first["y"].get<int>());
+        ASSERT_TRUE(centre);
+        Picture shot(Shot(name));
+        ASSERT_TRUE(shot.Ok());
+        // The middle of the cell, inside any obstacle's outline: one colour under a stand-in.
+        const int half = static_cast<int>(22.f * GetParam().h / 1280);
+        std::set<int> colours;
+        for (int y = -half; y <= half; ++y)
+            for (int x = -half; x <= half; ++x) {
+                Rgb p = shot.At(static_cast<int>(centre->first) + x,
+                                static_cast<int>(centre->second) + y);
+                colours.insert(p.r << 16 | p.g << 8 | p.b);
+            }
+        EXPECT_GE(colours.size(), 20u) << "a flat stand-in, not a drawing";
+    }
 }
 
 TEST_P(WindowArtE2E, TheWinScreenShowsArtAndNoPlaceholders) {
