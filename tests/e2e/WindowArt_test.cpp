@@ -27,6 +27,7 @@
 #include "Screenshot.h"
 #include "core/Date.h"
 #include "core/SaveManager.h"
+#include "core/UiTools.h"
 
 using namespace e2e;
 namespace fs = std::filesystem;
@@ -711,7 +712,8 @@ ScratchDir RacingPlayerDir(int startLevel = 76) {
                          {"startLevel", 70 + i * 10}, {"teamName", i == 1 ? "" : "Sun Club"},
                          {"teamImage", logos[i]}, {"sepTime", paces[i]}, {"completedTime", 0}});
     race["userLists"] = users;
-    race["start_day"] = 0;
+    // Joined this week: on a race day, a race file of another week is reset at the map.
+    race["start_day"] = core::UiTools::WeekKey(core::Date::Now());
     race["joinRaceTime"] = core::Date::Now().WholeSeconds() - 3000;
     core::WriteRecordJson("/BalloonRaceConfig.save", race);
     return dir;
