@@ -359,7 +359,7 @@ struct Resources::Blueprint {
         const json* value;
     };
     struct Part {
-        std::string type;
+        const ComponentRegistry::Entry* type;  // found once, when the template was first built
         const json* fields;
         size_t root;  // the node the component's references are relative to
         std::string where;
@@ -466,12 +466,13 @@ private:
                 if (!c.is_object() || type == c.end() || !type->is_string())
                     return Fail(where + ": a component must be an object with a \"type\"");
                 const auto& name = type->get_ref<const std::string&>();
-                auto made = registry_.Create(name);
+                const ComponentRegistry::Entry* entry = registry_.Find(name);
+                auto made = entry ? ComponentRegistry::Create(*entry) : nullptr;
                 if (!made) return Fail(where + ": unknown component type '" + name + "'");
                 pending_.push_back({made.get(), &c, roots_.back(), where + ": component " + name});
                 if (record_)
                     record_->steps[static_cast<size_t>(step)].parts.push_back(
-                        {name, &c, rootSteps_.back(), pending_.back().where,
+                        {entry, &c, rootSteps_.back(), pending_.back().where,
                          JsonFieldReader::MakeTable(c)});
                 n->AddComponent(std::move(made));
             }
@@ -559,7 +560,7 @@ Node* Resources::Replay(const Blueprint& bp, Node* parent, Node*& first) const {
         for (const Blueprint::Prop& p : step.props)
             if (!p.apply(*p.value, *n)) return nullptr;
         for (const Blueprint::Part& part : step.parts) {
-            auto c = registry_.Create(part.type);
+            auto c = ComponentRegistry::Create(*part.type);
             if (!c) return nullptr;
             parts.push_back(c.get());
             n->AddComponent(std::move(c));
