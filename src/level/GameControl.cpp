@@ -306,9 +306,7 @@ void GameControl::DoClear(bool flagDown) {
 
 void GameControl::SetMove() {
     if (m_moveText) m_moveText->text = std::to_string(m_moveNum);
-    if (m_moveNum != 5 || m_isWin || !m_roleAnim) return;
-    if (auto* anim = m_roleAnim->GetComponent<engine::SkeletonAnim>())
-        anim->SetAnimation(0, "1", true);
+    if (m_moveNum == 5 && !m_isWin) PlayRoleClip(*this, "1");
 }
 
 bool GameControl::IsGruideTouch(int x, int y) const {

@@ -67,12 +67,6 @@ core::AudioPlayer* LevelMusic(GameControl& gc) {
     return audio ? audio->GetComponent<core::AudioPlayer>() : nullptr;
 }
 
-void SetRoleAnimation(GameControl& gc, const char* clip) {
-    if (!gc.m_roleAnim) return;
-    if (auto* anim = gc.m_roleAnim->GetComponent<engine::SkeletonAnim>())
-        anim->SetAnimation(0, clip, true);
-}
-
 // What the level earned since the last booking goes into the wallet at once, so that a game
 // ended during the harvest or on the win screen neither loses nor repeats a coin.
 void BookEarnedCoins(GameControl& gc) {
@@ -244,7 +238,7 @@ bool CheckGameOver(GameControl& gc) {
         ShowNextMap(gc);
         return false;
     }
-    SetRoleAnimation(gc, "2");
+    PlayRoleClip(gc, "2");
     BookWin(gc);
     return true;
 }
@@ -411,6 +405,16 @@ void PauseLevelMusic(GameControl& gc) {
 void ResumeLevelMusic(GameControl& gc) {
     if (!core::AudioManager::Instance().musicOn) return;
     if (core::AudioPlayer* music = LevelMusic(gc)) music->Play();
+}
+
+void PlayRoleClip(GameControl& gc, const char* clip) {
+    if (!gc.m_roleAnim) return;
+    auto* anim = gc.m_roleAnim->GetComponent<engine::SkeletonAnim>();
+    if (!anim) return;
+    anim->SetAnimation(0, clip, true);
+    // The character's picture is its clip's drawing, "role/<clip>".
+    if (auto* picture = gc.m_roleAnim->GetComponent<engine::Image>())
+        picture->sprite = anim->SpriteName(0);
 }
 
 }  // namespace level

@@ -48,6 +48,9 @@ void FireNextSpecial(GameControl& gc);
 // During the harvest a cascade marks the next special too, the same way, without a pass.
 void FireNextHarvestSpecial(GameControl& gc);
 void ChangeCoinTarget(GameControl& gc);
+// The character beside the moves plays `clip` and shows its drawing: "1" when five moves are
+// left, "2" when the level is won.
+void PlayRoleClip(GameControl& gc, const char* clip);
 // Once: ends the harvest and opens the win screen. A tap on the skip panel runs it.
 void OnSkipPanelClick(GameControl& gc);
 // Pays the moves and specials left, books what is not in the wallet yet, opens the screen.

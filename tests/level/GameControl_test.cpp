@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "LevelTest.h"
+#include "engine/ui/Image.h"
 #include "level/CurtainWindow.h"
 #include "level/InitialColors.h"
 #include "level/MapGround.h"
@@ -215,4 +216,27 @@ TEST_F(LevelTest, TheLevelIsRevealedUnderAFadingLoadingOverlay) {
     engine.Run(0.5);
     EXPECT_EQ(scene->Find("Canvas/LoadingLayer"), nullptr) << "gone after its hold and fade";
     EXPECT_FALSE(Logged("rror"));
+}
+
+// The character beside the moves shows its calm drawing, turns worried when five moves are
+// left (not before) and stays so.
+TEST_F(LevelTest, TheCharacterTurnsWorriedAtFiveMovesLeft) {
+    UseLevel(3, LevelFromPicture(R"(
+        R Y B
+        Y B R
+        B R Y )"));
+    GameControl* gc = Play(3);
+    ASSERT_TRUE(gc && gc->m_roleAnim);
+    auto* picture = gc->m_roleAnim->GetComponent<engine::Image>();
+    ASSERT_TRUE(picture);
+    struct Step {
+        int moves;
+        const char* sprite;
+    };
+    for (const Step& s : {Step{20, "role/idle"}, Step{6, "role/idle"}, Step{5, "role/1"},
+                          Step{4, "role/1"}}) {
+        gc->m_moveNum = s.moves;
+        gc->SetMove();
+        EXPECT_EQ(picture->sprite, s.sprite) << s.moves << " moves left";
+    }
 }
