@@ -13,7 +13,6 @@
 #include "core/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/FieldBinder.h"
-#include "engine/SkeletonAnim.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
